@@ -16,8 +16,12 @@ int64_t WallClockMicros() {
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::time_t WallClockSeconds() { return static_cast<std::time_t>(WallClockMicros() / 1000000); }
+std::time_t WallClockSeconds() {
+    return static_cast<std::time_t>(WallClockMicros() / 1000000);
+}
 
-void SetWallClock(std::function<int64_t()> microsSource) { Source() = std::move(microsSource); }
+void SetWallClock(std::function<int64_t()> microsSource) {
+    Source() = std::move(microsSource);
+}
 
 }  // namespace engine

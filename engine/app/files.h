@@ -9,7 +9,7 @@
 namespace engine {
 
 class FileSystem {
-public:
+  public:
     static FileSystem& Get();
 
     // The directory holding data/, images/ and sounds/. Relative reads resolve against it.
@@ -32,7 +32,7 @@ public:
     // Back to no content root and no writable directory (tests).
     void Reset();
 
-private:
+  private:
     std::string contentRoot_;
     std::string writablePath_;
 };
@@ -41,8 +41,7 @@ private:
 // contents: the bytes go to `tempName` in the target's directory, are flushed and synced,
 // and the temporary is renamed over the target. On any failure the temporary is removed,
 // the target is left as it was, and false is returned.
-bool AtomicReplace(const std::string& targetPath, const std::string& tempName, const void* data,
-                   size_t size);
+bool AtomicReplace(const std::string& targetPath, const std::string& tempName, const void* data, size_t size);
 
 // The same with a writer that fills the open temporary; the writer returning false
 // counts as a failed write.

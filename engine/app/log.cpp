@@ -33,6 +33,8 @@ void Log(const char* format, ...) {
     }
 }
 
-void SetLogSink(LogSink sink) { Sink() = std::move(sink); }
+void SetLogSink(LogSink sink) {
+    Sink() = std::move(sink);
+}
 
 }  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// Delivers queued input to the listeners of the running scene. A touch goes first to the
+// listener of the node drawn in front; hidden subtrees get nothing. One touch at a time:
+// a second finger is ignored until the first lifts.
+#include <memory>
+#include <vector>
+
+#include "engine/core/input.h"
+
+namespace engine {
+
+class Node;
+
+class EventDispatcher {
+  public:
+    void Queue(const InputEvent& event) { queue_.push_back(event); }
+    // Dispatches everything queued before the call; events queued by handlers wait.
+    void DispatchQueued(Node* root);
+    void DispatchTouch(Node* root, TouchPhase phase, int id, Vec2 location);
+    void DispatchKey(Node* root, bool pressed, KeyCode key);
+    // Cancels the touch in progress (scene change, app sent to the background).
+    void CancelActiveTouch();
+    void Clear();
+    bool HasActiveTouch() const { return active_; }
+
+  private:
+    struct Claim {
+        std::weak_ptr<Node> node;
+        std::weak_ptr<TouchListener> listener;
+    };
+    std::vector<InputEvent> queue_;
+    bool active_ = false;
+    Touch touch_;
+    std::vector<Claim> claims_;
+};
+
+}  // namespace engine

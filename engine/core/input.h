@@ -1,0 +1,47 @@
+#pragma once
+// Input as plain values. Touches are in design coordinates (origin bottom left, y up);
+// the mouse is a finger on the desktop. Escape and the Android back key are KeyCode::Back.
+#include <functional>
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+struct Touch {
+    int id = 0;
+    Vec2 location;
+    Vec2 previousLocation;
+    Vec2 startLocation;
+};
+
+// A one-touch-at-a-time listener attached to a node. Began returns true to claim the
+// touch; the claimant then receives moved and ended (or cancelled). A swallowing claimant
+// hides the touch from the listeners behind it.
+struct TouchListener {
+    std::function<bool(const Touch&)> onTouchBegan;
+    std::function<void(const Touch&)> onTouchMoved;
+    std::function<void(const Touch&)> onTouchEnded;
+    std::function<void(const Touch&)> onTouchCancelled;
+    bool swallowTouches = false;
+    bool enabled = true;
+};
+
+enum class KeyCode { Back, Menu, Other };
+
+struct KeyListener {
+    std::function<void(KeyCode)> onKeyPressed;
+    std::function<void(KeyCode)> onKeyReleased;
+    bool enabled = true;
+};
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+struct InputEvent {
+    enum class Kind { Touch, KeyPressed, KeyReleased } kind = Kind::Touch;
+    TouchPhase phase = TouchPhase::Began;
+    int touchId = 0;
+    Vec2 location;
+    KeyCode key = KeyCode::Other;
+};
+
+}  // namespace engine
