@@ -61,8 +61,8 @@ bool DecodeLz4Block(const uint8_t* block, size_t available, size_t decodedLength
     // Only now is the announced length known to be backed by real bytes, so this
     // allocation is bounded by what the file can hold (at most 255 bytes per byte read).
     out.resize(decodedLength);
-    int got = LZ4_decompress_safe(reinterpret_cast<const char*>(block), out.data(),
-                                  static_cast<int>(end), static_cast<int>(decodedLength));
+    int got = LZ4_decompress_safe(reinterpret_cast<const char*>(block), out.data(), static_cast<int>(end),
+                                  static_cast<int>(decodedLength));
     if (got < 0 || static_cast<size_t>(got) != decodedLength) {
         out.clear();
         return false;
