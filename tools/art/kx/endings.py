@@ -1,0 +1,5 @@
+"""Pictures: endings."""
+
+
+def build():
+    pass

@@ -1,0 +1,5 @@
+"""Pictures: events."""
+
+
+def build():
+    pass

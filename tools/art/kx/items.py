@@ -1,0 +1,5 @@
+"""Pictures: items."""
+
+
+def build():
+    pass

@@ -1,0 +1,5 @@
+"""Pictures: people_pictures."""
+
+
+def build():
+    pass
