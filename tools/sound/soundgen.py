@@ -55,7 +55,7 @@ NOTE_OFFSETS = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
 # Measured limits of a sound the game can ship.
 MUSIC_MAX_BYTES = 250 * 1024
 EFFECT_MAX_SECONDS = 4.0
-ENDING_EFFECT_MAX_SECONDS = 8.0
+ENDING_EFFECT_MAX_SECONDS = 5.0  # an ending page stays five seconds
 CLIP_LEVEL = 0.999
 SILENT_RMS = 0.01
 LOOP_SEAM_STEP = 0.05
@@ -305,7 +305,9 @@ def render(recipe, out_path):
                 sox(mixed, final, "trim", "0", f"{length:.5f}")
             else:
                 sox(mixed, final, "reverse", "silence", "1", "0.002", "-60d", "reverse")
-            ending = ["fade", "q", "0", "-0", "0.03"]
+            # Whatever still rings at the cut dies away instead of stopping dead.
+            fade_out = min(0.25, sound_seconds(final) / 5)
+            ending = ["fade", "q", "0", "-0", f"{fade_out:.3f}"]
         temp_out = out_path + ".tmp.ogg"
         os.makedirs(os.path.dirname(os.path.abspath(out_path)), exist_ok=True)
         # Normalised a little under full scale: Vorbis rings past the peaks it is given.
@@ -416,22 +418,22 @@ def check(table_path, content_dir, recipe_root, requirements_path=None):
 
 
 def required_sounds(path):
-    """The sound names of the content requirements list (music and effects)."""
+    """Every sound name of the content requirements list: its "sounds" member, in groups."""
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
     found = []
 
-    def walk(node, key=""):
+    def walk(node):
         if isinstance(node, dict):
-            for k, v in node.items():
-                walk(v, k)
+            for value in node.values():
+                walk(value)
         elif isinstance(node, list):
-            for v in node:
-                walk(v, key)
-        elif isinstance(node, str) and "sound" in key.lower():
+            for value in node:
+                walk(value)
+        elif isinstance(node, str):
             found.append(node)
 
-    walk(data)
+    walk(data.get("sounds", []) if isinstance(data, dict) else [])
     return sorted(set(found))
 
 
