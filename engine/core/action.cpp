@@ -11,7 +11,8 @@ void IntervalAction::StartWithTarget(Node* target) {
 
 void IntervalAction::Step(float dt) {
     elapsed_ += dt;
-    Update(duration_ > 0 ? std::min(1.0f, elapsed_ / duration_) : 1.0f);
+    bool done = elapsed_ >= duration_ - kTimeEpsilon;
+    Update(done ? 1.0f : static_cast<float>(elapsed_ / duration_));
 }
 
 void InstantAction::StartWithTarget(Node* target) {

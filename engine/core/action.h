@@ -48,12 +48,14 @@ class IntervalAction : public FiniteTimeAction {
   public:
     void StartWithTarget(Node* target) override;
     void Step(float dt) override;
-    bool IsDone() const override { return elapsed_ >= duration_; }
-    float GetElapsed() const { return elapsed_; }
+    bool IsDone() const override { return elapsed_ >= duration_ - kTimeEpsilon; }
+    float GetElapsed() const { return static_cast<float>(elapsed_); }
 
   protected:
     explicit IntervalAction(float duration) : FiniteTimeAction(duration) {}
-    float elapsed_ = 0;
+    // Frame times are floats: summed in double, sixty steps of 1/60 s always make a second.
+    double elapsed_ = 0;
+    static constexpr double kTimeEpsilon = 1e-6;
 };
 
 class InstantAction : public FiniteTimeAction {

@@ -137,6 +137,7 @@ void Director::FinishTransitionIfDone() {
     std::shared_ptr<Scene> keep = running_;  // the transition holds the old scene
     transition->Finish();
     running_ = transition->GetInScene();
+    transition->ReleaseOutScene();
     dispatcher_.Clear();
 }
 

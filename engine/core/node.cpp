@@ -220,12 +220,14 @@ void Node::OnExitTransitionDidStart() {
 }
 
 void Node::OnExit() {
+    // Not running from the first moment, so a handler that removes this node again
+    // does not exit it twice.
+    running_ = false;
     if (onExitHandler_) onExitHandler_();
     std::vector<std::shared_ptr<Node>> children = children_;
     for (auto& child : children) {
-        if (child->parent_ == this) child->OnExit();
+        if (child->parent_ == this && child->running_) child->OnExit();
     }
-    running_ = false;
 }
 
 void Node::Cleanup() {

@@ -17,7 +17,7 @@ void TransitionScene::Begin(std::shared_ptr<Scene> outgoing) {
 }
 
 void TransitionScene::Advance(float dt) {
-    elapsed_ = std::min(duration_, elapsed_ + dt);
+    elapsed_ = std::min<double>(duration_, elapsed_ + static_cast<double>(dt));
 }
 
 void TransitionScene::Finish() {
@@ -40,13 +40,13 @@ TransitionFade::TransitionFade(float duration, std::shared_ptr<Scene> incoming, 
 
 uint8_t TransitionFade::GetCoverAlpha() const {
     if (duration_ <= 0) return 0;
-    float half = duration_ / 2;
-    float t = elapsed_ < half ? elapsed_ / half : (duration_ - elapsed_) / half;
+    double half = duration_ / 2.0;
+    float t = static_cast<float>(elapsed_ < half ? elapsed_ / half : (duration_ - elapsed_) / half);
     return static_cast<uint8_t>(std::clamp(t, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 Scene* TransitionFade::GetShownScene() const {
-    return (elapsed_ < duration_ / 2 && out_) ? out_.get() : in_.get();
+    return (elapsed_ < duration_ / 2.0 && out_) ? out_.get() : in_.get();
 }
 
 void TransitionFade::Visit(Canvas& canvas, const DrawState& parentState) {

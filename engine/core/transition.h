@@ -15,20 +15,22 @@ class TransitionScene : public Scene {
     const std::shared_ptr<Scene>& GetInScene() const { return in_; }
     const std::shared_ptr<Scene>& GetOutScene() const { return out_; }
     float GetDuration() const { return duration_; }
-    bool IsFinished() const { return elapsed_ >= duration_; }
+    bool IsFinished() const { return elapsed_ >= duration_ - 1e-6; }
 
     // Called by the director when the transition takes the stage.
     void Begin(std::shared_ptr<Scene> outgoing);
     void Advance(float dt);
     // Ends the old scene and tells the new one its entry transition has finished.
     void Finish();
+    // Lets go of the old scene once the new one has the stage.
+    void ReleaseOutScene() { out_.reset(); }
 
   protected:
     TransitionScene(float duration, std::shared_ptr<Scene> incoming);
     std::shared_ptr<Scene> in_;
     std::shared_ptr<Scene> out_;
     float duration_;
-    float elapsed_ = 0;
+    double elapsed_ = 0;  // summed in double, like action time
     bool finished_ = false;
 };
 

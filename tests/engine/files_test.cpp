@@ -9,7 +9,7 @@
 namespace {
 
 class FilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/kalvexa-files-XXXXXX";
         directory_ = mkdtemp(pattern);
