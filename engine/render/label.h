@@ -1,0 +1,63 @@
+#pragma once
+// Text in the system font. The text is drawn white and tinted by the node's colour, so a
+// colour change costs nothing; the picture is made again only when the text, the size or
+// the box changes (or the view scale, since text is drawn at font size x view scale to
+// stay crisp). The content size is the measured size in design units, or the box.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+enum class TextAlignment { Left, Center, Right };
+enum class VerticalAlignment { Top, Center, Bottom };
+
+class Label : public Node {
+  public:
+    // A zero box means none: the label is as large as its text, and "\n" starts a line.
+    // With a box the text wraps at its width and sits at the vertical alignment inside it.
+    // Null when no font can be opened.
+    static std::shared_ptr<Label> Create(const std::string& text, float fontSize, Size box = {},
+                                         TextAlignment alignment = TextAlignment::Center,
+                                         VerticalAlignment verticalAlignment = VerticalAlignment::Top);
+    Label(float fontSize, Size box, TextAlignment alignment, VerticalAlignment verticalAlignment);
+    ~Label() override;
+
+    void SetString(const std::string& text);
+    const std::string& GetString() const { return text_; }
+    void SetFontSize(float fontSize);
+    float GetFontSize() const { return fontSize_; }
+    void SetBox(Size box);
+    Size GetBox() const { return box_; }
+    void SetAlignment(TextAlignment alignment);
+    TextAlignment GetAlignment() const { return alignment_; }
+    void SetVerticalAlignment(VerticalAlignment alignment);
+    VerticalAlignment GetVerticalAlignment() const { return verticalAlignment_; }
+    // The content size is the label's measure; setting it sets the box.
+    void SetContentSize(Size size) override { SetBox(size); }
+
+    // How many times the text has been drawn into a picture.
+    int GetRenderCount() const { return renders_; }
+
+    void Draw(Canvas& canvas, const DrawState& state) override;
+
+  private:
+    bool Render(float pixelsPerUnit);
+    void Invalidate();
+
+    std::string text_;
+    float fontSize_;
+    Size box_;
+    TextAlignment alignment_;
+    VerticalAlignment verticalAlignment_;
+    std::shared_ptr<Texture> texture_;
+    Size textSize_;            // the picture's size in design units
+    float renderedScale_ = 0;  // pixels per unit the picture was made at; 0: out of date
+    int renders_ = 0;
+};
+
+}  // namespace engine
