@@ -1,0 +1,107 @@
+#include "engine/render/texture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/app/files.h"
+#include "engine/app/log.h"
+
+namespace engine {
+namespace {
+
+// Every texture alive, so a renderer going away can take its uploads with it. Main
+// thread only, like all drawing.
+std::vector<Texture*>& LiveTextures() {
+    static std::vector<Texture*> live;
+    return live;
+}
+
+// Blits are fastest, and colour keys and palettes out of the way, in the renderer's own
+// alpha format.
+SDL_Surface* ToArgb(SDL_Surface* surface) {
+    if (surface == nullptr || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+SDL_Surface* LoadSurface(const std::string& path) {
+    std::vector<char> bytes;
+    if (!FileSystem::Get().ReadBytes(path, bytes) || bytes.empty()) {
+        Log("Cannot open file : %s", path.c_str());
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (surface == nullptr) {
+        Log("Cannot read picture %s: %s", path.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    return ToArgb(surface);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, bool keepPixels) {
+    surface = ToArgb(surface);
+    if (surface == nullptr) return nullptr;
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->surface_ = surface;
+    texture->keepPixels_ = keepPixels;
+    texture->width_ = surface->w;
+    texture->height_ = surface->h;
+    LiveTextures().push_back(texture.get());
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
+    SDL_Surface* surface = LoadSurface(path);
+    if (surface == nullptr) return nullptr;
+    // A file can be read again, so its pixels need not stay in memory once uploaded.
+    auto texture = FromSurface(surface, false);
+    if (texture) texture->path_ = path;
+    return texture;
+}
+
+Texture::~Texture() {
+    Release();
+    if (surface_) SDL_FreeSurface(surface_);
+    auto& live = LiveTextures();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+void Texture::Release() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    owner_ = nullptr;
+}
+
+SDL_Texture* Texture::Acquire(SDL_Renderer* renderer) {
+    if (renderer == nullptr) return nullptr;
+    if (texture_ && owner_ == renderer) return texture_;
+    Release();
+    if (surface_ == nullptr && !path_.empty()) surface_ = LoadSurface(path_);
+    if (surface_ == nullptr) return nullptr;
+    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    if (texture_ == nullptr) {
+        Log("Cannot upload picture %s: %s", path_.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    owner_ = renderer;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    if (!keepPixels_) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
+    return texture_;
+}
+
+void Texture::ReleaseAll(SDL_Renderer* renderer) {
+    for (Texture* texture : LiveTextures()) {
+        if (texture->owner_ == renderer) texture->Release();
+    }
+}
+
+}  // namespace engine
