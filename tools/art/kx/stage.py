@@ -355,12 +355,10 @@ def hud():
     sin = path("M 24 4 L 40 14 V 28 Q 40 40 24 44 Q 8 40 8 28 V 14 Z", fill=INK, sw=3) + \
         path("M 16 20 l 6 4 M 32 20 l -6 4", stroke=RED, sw=3.5) + path("M 18 34 q 6 -4 12 0", stroke=RED, sw=3)
     add("SIN_MARK", "game_ui", 48, 48, sin)
-    imm = rect(8, 18, 32, 14, WHITE, rx=7, sw=3.5) + rect(8, 18, 16, 14, RED, rx=7, sw=3) + \
-        path("M 8 25 H 40", stroke="none")
-    imm = g(imm, 24, 24, rot=-40)
-    imm = g(rect(8, 18, 32, 14, WHITE, rx=7, sw=3.5) + rect(8, 18, 16, 14, RED, rx=7, sw=3), 0, 0)
-    add("IMMUNITY_MARK", "game_ui", 48, 48, g(imm, 24, 24, rot=-40) if False else
-        '<g transform="rotate(-40 24 24)">' + imm + "</g>")
+    # a capsule, turned
+    imm = rect(4, 17, 40, 14, WHITE, rx=7, sw=3.5) + rect(4, 17, 20, 14, RED, rx=7, sw=3) + \
+        rect(4, 17, 40, 14, "none", rx=7, sw=3.5)
+    add("IMMUNITY_MARK", "game_ui", 48, 48, '<g transform="rotate(-40 24 24)">' + imm + "</g>")
     resource("BOSS_SKILL6_EXP", "#immunity_mark.png")
 
     # command bar buttons: 112 x 112, one colour each, the speed button shows 1x/2x/3x
