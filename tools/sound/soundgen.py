@@ -18,6 +18,7 @@ no gap and no click.
     loop                     the piece repeats seamlessly
     rate 32000               sample rate of the output (default 32000)
     quality 2                Vorbis quality -1..10 (default 3)
+    level -1.5               peak of the file in dBFS, at most -0.5 (default -1.5)
     master EFFECTS...        sox effects over the mix (e.g. reverb 30 gain -n -1)
     tail 1.0                 seconds of silence the master effects may ring into (default 1);
                              a piece that does not loop is cut where that ringing has died
@@ -92,6 +93,7 @@ class Recipe:
         self.quality = 3
         self.master = []
         self.tail = 1.0
+        self.level = -1.5
         self.parts = []
 
     def seconds(self, beats):
@@ -124,7 +126,10 @@ def parse_pitch(text, noise):
         return "x"
     m = re.fullmatch(r"(.+?)([:+/-])([A-G][#b]?-?\d|\d+(?:\.\d+)?)", text)
     if m and pitch_hz(m.group(1)) and pitch_hz(m.group(3)):
-        return f"{pitch_hz(m.group(1)):.3f}{m.group(2)}{pitch_hz(m.group(3)):.3f}"
+        # sox's smooth exponential sweep ('/') falls to a flat line for every wave but the
+        # sine when it sweeps down; its stepped form ('-') curves the same way and works.
+        separator = "-" if m.group(2) == "/" else m.group(2)
+        return f"{pitch_hz(m.group(1)):.3f}{separator}{pitch_hz(m.group(3)):.3f}"
     hz = pitch_hz(text)
     if hz is None:
         raise ValueError(f"unknown pitch '{text}'")
@@ -192,6 +197,10 @@ def parse_recipe(text, name="recipe"):
                 recipe.tail = float(args[0])
                 if recipe.tail < 0:
                     raise ValueError("the tail cannot be negative")
+            elif key == "level":
+                recipe.level = float(args[0])
+                if recipe.level > -0.5:
+                    raise ValueError("the level must leave at least 0.5 dB of headroom")
             elif key == "master":
                 recipe.master = args
             elif key == "part":
@@ -310,8 +319,9 @@ def render(recipe, out_path):
             ending = ["fade", "q", "0", "-0", f"{fade_out:.3f}"]
         temp_out = out_path + ".tmp.ogg"
         os.makedirs(os.path.dirname(os.path.abspath(out_path)), exist_ok=True)
-        # Normalised a little under full scale: Vorbis rings past the peaks it is given.
-        sox(final, "-r", recipe.rate, "-C", recipe.quality, temp_out, *ending, "gain", "-n", "-1.5")
+        # Normalised under full scale: Vorbis rings past the peaks it is given.
+        sox(final, "-r", recipe.rate, "-C", recipe.quality, temp_out, *ending,
+            "gain", "-n", f"{recipe.level:.2f}")
         os.replace(temp_out, out_path)
     finally:
         shutil.rmtree(work, ignore_errors=True)
@@ -338,9 +348,10 @@ def sound_seconds(path):
     return float(result.stdout.strip())
 
 
-def stats(path):
-    """Peak, RMS and seconds of a sound file, from sox's own measurement."""
-    result = subprocess.run(["sox", path, "-n", "stat"], capture_output=True, text=True)
+def stats(path, start=0.0, seconds=None):
+    """Peak, RMS and seconds of a sound file (or a stretch of it), as sox measures them."""
+    trim = ["trim", f"{start}"] + ([f"{seconds}"] if seconds is not None else [])
+    result = subprocess.run(["sox", path, "-n", *trim, "stat"], capture_output=True, text=True)
     values = {}
     for line in result.stderr.splitlines():
         if ":" in line:

@@ -15,7 +15,8 @@ class ParseTest(unittest.TestCase):
             ("C4*0.5", [(["261.626"], 0.5, 0.0)]),
             ("F#3*2 Bb3*.5", [(["184.997"], 2.0, 0.0), (["233.082"], 0.5, 0.0)]),
             ("220*1@-6", [(["220.000"], 1.0, -6.0)]),
-            ("A4/A3*1", [(["440.000/220.000"], 1.0, 0.0)]),
+            ("A4/A3*1", [(["440.000-220.000"], 1.0, 0.0)]),
+            ("A4:A3*1", [(["440.000:220.000"], 1.0, 0.0)]),
             ("C4,E4*1", [(["261.626", "329.628"], 1.0, 0.0)]),
             ("r*1 A4*1", [([], 1.0, 0.0), (["440.000"], 1.0, 0.0)]),
             ("(A4*1 (r*1)x2)x2", [(["440.000"], 1.0, 0.0), ([], 1.0, 0.0), ([], 1.0, 0.0)] * 2),
@@ -79,6 +80,15 @@ class RenderTest(unittest.TestCase):
         peak, rms, _ = soundgen.stats(out)
         self.assertLess(peak, soundgen.CLIP_LEVEL)
         self.assertGreater(rms, soundgen.SILENT_RMS)
+
+    def test_every_wave_sweeps_down_and_up_audibly(self):
+        for wave in sorted(soundgen.WAVES - soundgen.NOISES - {"pluck"}):
+            for sweep in ("A4/A3", "A3/A4", "A4:A3", "A4+A3"):
+                with self.subTest(wave=wave, sweep=sweep):
+                    out = self.render(f"part a {wave}\n  notes {sweep}*0.5\n")
+                    # A broken sweep is a flat line: after its first step nothing moves.
+                    _, rms, _ = soundgen.stats(out, 0.15, 0.2)
+                    self.assertGreater(rms, 0.1)
 
     def test_failed_render_leaves_no_file(self):
         out = os.path.join(self.dir, "bad.ogg")
