@@ -34,7 +34,14 @@ bool Parse(const char* bytes, size_t size, const std::string& name, Json::Value&
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
     Json::Value parsed;
-    if (!reader->parse(bytes, bytes + size, &parsed, &errors)) {
+    bool ok = false;
+    try {
+        ok = reader->parse(bytes, bytes + size, &parsed, &errors);
+    } catch (const Json::Exception&) {
+        // The nesting limit is reported by throwing; to the game it is one more bad file.
+        ok = false;
+    }
+    if (!ok) {
         engine::Log("open failed : \n %s", name.c_str());
         return false;
     }

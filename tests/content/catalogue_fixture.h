@@ -18,7 +18,7 @@
 #include "state/random.h"
 
 class CatalogueTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/kalvexa-core-XXXXXX";
         root_ = mkdtemp(pattern);
@@ -66,7 +66,8 @@ protected:
     // A content root of the fixture files with one of them replaced.
     void UseContentWith(const std::string& file, const std::string& text) {
         std::string content = root_ + "/content/";
-        std::system(("mkdir -p '" + content + "' && cp -r '" + FixtureRoot() + "/data' '" + content + "'").c_str());
+        std::system(
+            ("mkdir -p '" + content + "' && cp -r '" + FixtureRoot() + "/data' '" + content + "'").c_str());
         WriteFile(content + "data/" + file, text);
         engine::FileSystem::Get().SetContentRoot(content);
     }
@@ -81,7 +82,9 @@ protected:
         return text;
     }
 
-    bool WritableExists(const std::string& name) const { return engine::FileSystem::Get().Exists(writable_ + name); }
+    bool WritableExists(const std::string& name) const {
+        return engine::FileSystem::Get().Exists(writable_ + name);
+    }
 
     std::string root_;
     std::string writable_;
