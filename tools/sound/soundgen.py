@@ -244,7 +244,8 @@ def parse_recipe(text, name="recipe"):
 
 
 def sox(*args):
-    result = subprocess.run(["sox", "-V1", *map(str, args)], capture_output=True, text=True)
+    # -R: the same recipe gives the same bytes, noise and dither included.
+    result = subprocess.run(["sox", "-V1", "-R", *map(str, args)], capture_output=True, text=True)
     if result.returncode != 0:
         raise RecipeError("sox " + " ".join(map(str, args))[:300] + "\n" + result.stderr.strip())
 
@@ -317,12 +318,23 @@ def render(recipe, out_path):
             # Whatever still rings at the cut dies away instead of stopping dead.
             fade_out = min(0.25, sound_seconds(final) / 5)
             ending = ["fade", "q", "0", "-0", f"{fade_out:.3f}"]
-        temp_out = out_path + ".tmp.ogg"
-        os.makedirs(os.path.dirname(os.path.abspath(out_path)), exist_ok=True)
+        # Encoded beside the work files and moved in whole: a failed build leaves no half file
+        # that a later build would take for finished.
+        encoded = os.path.join(work, "out.ogg")
         # Normalised under full scale: Vorbis rings past the peaks it is given.
-        sox(final, "-r", recipe.rate, "-C", recipe.quality, temp_out, *ending,
+        sox(final, "-r", recipe.rate, "-C", recipe.quality, encoded, *ending,
             "gain", "-n", f"{recipe.level:.2f}")
-        os.replace(temp_out, out_path)
+        target_dir = os.path.dirname(os.path.abspath(out_path))
+        os.makedirs(target_dir, exist_ok=True)
+        with tempfile.NamedTemporaryFile(dir=target_dir, suffix=".part", delete=False) as part:
+            with open(encoded, "rb") as source:
+                shutil.copyfileobj(source, part)
+        try:
+            os.chmod(part.name, 0o644)  # a temporary file is private; a shipped sound is not
+            os.replace(part.name, out_path)
+        except OSError:
+            os.remove(part.name)
+            raise
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
