@@ -58,6 +58,7 @@ def main():
     ap.add_argument("--out", required=True)
     ap.add_argument("--rsvg", default="rsvg-convert")
     ap.add_argument("--filter", default="", help="only IDs containing this text")
+    ap.add_argument("--path-filter", default="", help="only paths containing this text")
     args = ap.parse_args()
     content = os.path.abspath(args.content)
     with open(os.path.join(content, "data", "resource.json"), encoding="utf-8") as f:
@@ -68,7 +69,7 @@ def main():
     missing = []
     for row in table:
         rid, rpath = row["ID"], row["PATH"]
-        if args.filter and args.filter not in rid:
+        if (args.filter and args.filter not in rid) or (args.path_filter and args.path_filter not in rpath):
             continue
         if rpath.endswith(".json"):
             continue  # a sheet description, not a picture

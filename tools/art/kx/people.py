@@ -6,7 +6,7 @@ Arms and legs are lists of points from the shoulder or hip; presets are in ARMS 
 """
 
 from .style import (INK, PAPER, WHITE, SKIN, SKIN_SHADE, BLUSH, GREY, GREY_D, GREY_L, BLUE, NAVY, RED, RED_D,
-                    BROWN, BROWN_L, YELLOW, STROKE, circle, ellipse, path, rect, limb, poly, g, fmt, shadow)
+                    BROWN, BROWN_L, YELLOW, PINK, STROKE, circle, ellipse, path, rect, limb, poly, g, fmt, shadow, star)
 
 # ---------------------------------------------------------------- faces
 
@@ -190,8 +190,8 @@ def worker_torso(tie=BLUE, shirt=PAPER, jacket=None):
 
 def worker(pose="stand", arms="down", face="tired", mouth_kind=None, tie=BLUE, legs=None, head_tilt=0,
            blush=False, behind="", front="", head_extra="", hands=True, ground=True, trousers=GREY_D,
-           shirt=PAPER, jacket=None):
-    """The worker, feet at the origin."""
+           shirt=PAPER, jacket=None, head=None):
+    """The worker, feet at the origin. Other people share his body with their own `head`."""
     legs = legs or {"stand": "stand", "walk": "walk", "run": "run", "sit": "sit"}.get(pose, "stand")
     out = ""
     if ground:
@@ -200,8 +200,57 @@ def worker(pose="stand", arms="down", face="tired", mouth_kind=None, tie=BLUE, l
     out += _legs(legs, trousers, INK)
     out += worker_torso(tie, shirt, jacket)
     out += _arms(arms, shirt if not jacket else jacket, hands=hands)
-    out += g(worker_head(face, mouth_kind, blush, head_tilt, head_extra), 0, -150)
+    out += g(head if head is not None else worker_head(face, mouth_kind, blush, head_tilt, head_extra), 0, -150)
     out += front
+    return out
+
+
+def face_plain(face="open", m=None, dx=15):
+    return eyes(face, 0, 8, dx) + mouth(m or {"open": "smile", "angry": "frown", "sly": "smile", "happy": "smile",
+                                               "shock": "o", "sad": "frown", "closed": "flat"}.get(face, "flat"), 0, 26)
+
+
+def npc_head(kind, face="open", m=None):
+    """Heads of the other people in town, on the same round model as the worker's."""
+    out = circle(-39, 4, 8, SKIN, sw=3) + circle(39, 4, 8, SKIN, sw=3) + circle(0, 0, 40, SKIN)
+    if kind == "police":
+        out += face_plain(face, m)
+        out += path("M -44 -10 Q -44 -56 0 -58 Q 44 -56 44 -10 Z", fill=NAVY) + rect(-48, -16, 96, 12, INK, rx=5, sw=3)
+        out += poly(star(0, -34, 10, 4.5), fill=YELLOW, sw=2.5, closed=True)
+    elif kind == "thief":
+        out += path("M -42 -4 C -44 -60 44 -60 42 -4 Z", fill=INK)
+        out += path("M -40 0 H 40 V 18 H -40 Z", fill=INK, sw=2) + circle(-15, 9, 4, WHITE, stroke="none") + \
+            circle(15, 9, 4, WHITE, stroke="none") + mouth(m or "smile", 0, 28)
+    elif kind == "merchant":
+        out += face_plain(face, m)
+        out += path("M -22 22 Q 0 56 22 22 Q 0 32 -22 22 Z", fill=GREY_L, sw=3)
+        out += ellipse(0, -26, 62, 14, "#f1d38a") + path("M -34 -28 Q 0 -76 34 -28 Z", fill="#f1d38a") + \
+            path("M -32 -34 H 32", stroke=RED, sw=5)
+    elif kind == "shark":
+        out += path("M -42 -2 C -46 -56 44 -58 42 -2 C 30 -34 -20 -40 -42 -2 Z", fill="#3b3040")
+        out += rect(-34, -2, 28, 16, INK, rx=6, sw=2) + rect(6, -2, 28, 16, INK, rx=6, sw=2) + path("M -6 4 H 6", sw=3)
+        out += mouth(m or "smile", 0, 28) + rect(10, 22, 8, 6, YELLOW, stroke="none")
+    elif kind == "lady":
+        out = path("M -50 30 C -62 -60 62 -60 50 30 Q 0 10 -50 30 Z", fill=PINK) + out
+        out += path("M -42 -2 C -40 -50 40 -50 42 -2 Q 10 -26 -42 -2 Z", fill=PINK)
+        out += face_plain(face, m) + ellipse(-24, 18, 6, 3, BLUSH, stroke="none") + ellipse(24, 18, 6, 3, BLUSH, stroke="none")
+    elif kind == "yogurt":
+        out = path("M -46 30 C -58 -50 58 -50 46 30 Q 0 10 -46 30 Z", fill=BROWN) + out
+        out += face_plain(face, m)
+        out += path("M -42 -14 Q -40 -54 0 -54 Q 40 -54 42 -14 Z", fill=YELLOW) + path("M -10 -16 H 64", stroke=YELLOW, sw=10) + \
+            path("M -10 -16 H 64", stroke=INK, sw=2)
+    elif kind == "god":
+        out += face_plain("closed", "smile")
+        out += path("M -30 20 Q -40 70 0 90 Q 40 70 30 20 Q 0 34 -30 20 Z", fill=WHITE)
+        out += path("M -42 -4 C -46 -56 46 -56 42 -4 Q 0 -20 -42 -4 Z", fill=WHITE)
+        out += ellipse(0, -58, 30, 8, "none", stroke=YELLOW, sw=5)
+    elif kind == "grandma":
+        out += path("M -42 -4 C -44 -56 44 -56 42 -4 Q 20 -30 -42 -4 Z", fill=GREY_L) + circle(0, -48, 16, GREY_L)
+        out += circle(-15, 6, 10, "none", sw=3) + circle(15, 6, 10, "none", sw=3) + circle(-15, 7, 3, INK, stroke="none") + \
+            circle(15, 7, 3, INK, stroke="none") + mouth(m or "smile", 0, 26)
+    elif kind == "thug":
+        out += path("M -40 -10 C -40 -44 40 -44 40 -10 Z", fill="#3b3040") + face_plain("angry", "frown")
+        out += path("M 14 -6 L 26 14", stroke=RED_D, sw=3)
     return out
 
 
