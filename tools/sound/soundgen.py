@@ -430,9 +430,19 @@ def check(table_path, content_dir, recipe_root, requirements_path=None):
             expected = recipe.seconds(recipe.total_beats())
             if abs(seconds - expected) > 0.01:
                 problems.append(f"{name}: loops after {seconds:.3f} s, not {expected:.3f} s")
-            first, last = edge_samples(sound_path)
-            if abs(first[0] - last[0]) > LOOP_SEAM_STEP:
-                problems.append(f"{name}: loop seam jumps from {last[0]:.4f} to {first[0]:.4f}")
+            # A click is a step at the seam larger than the steps the sound takes around it.
+            first, last = edge_samples(sound_path, 32)
+            usual = max(abs(b - a) for run in (first, last) for a, b in zip(run, run[1:]))
+            if abs(first[0] - last[-1]) > max(LOOP_SEAM_STEP, 2 * usual):
+                problems.append(
+                    f"{name}: loop seam jumps from {last[-1]:.4f} to {first[0]:.4f}")
+    # A recipe that no entry names is never built: it is a sound someone forgot to wire up.
+    used = {os.path.normpath(os.path.join(recipe_root, p + ".recipe")) for p in names.values()}
+    for folder, _, files in os.walk(os.path.join(recipe_root, "sounds")):
+        for file in sorted(files):
+            path = os.path.normpath(os.path.join(folder, file))
+            if file.endswith(".recipe") and path not in used:
+                problems.append(f"{path}: no entry of {table_path} names it")
     if requirements_path and os.path.isfile(requirements_path):
         for name in required_sounds(requirements_path):
             if name not in names:
