@@ -20,6 +20,9 @@
 #include "content/skill_data.h"
 
 class GameData;
+namespace engine {
+class Node;
+}
 
 class GameState {
   public:
@@ -106,6 +109,10 @@ class GameState {
     std::string GetNameUr(const std::string& name);
     std::string GetNameRo(const std::string& name);
     std::string CreateDeadText(bool tomb, int day, int money, int cause);
+
+    // --- screens (defined with the message box) ---
+    // A one-button notice with `text`, added to `parent` at z-order 1000.
+    void Warning(engine::Node* parent, const std::string& text);
 
     // --- save slot (defined with the save file) ---
     void SetSaveSlot(int slot);

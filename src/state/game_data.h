@@ -9,10 +9,10 @@
 //   economy.cpp           pay, fees, dividends, interest, shares, trial odds, medicine
 //   game_data_save.cpp    the save file's view of the run
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -197,10 +197,11 @@ class GameData : public GameDataBase {
     bool secondTry = false;
     int32_t recentInterest = 0;
 
-    // Lookups by ID; the first entry wins when the content repeats an ID.
-    std::map<std::string, Skill*, std::less<>> skillByID;
-    std::map<const SkillData*, Skill*> skillByData;
-    std::map<std::string, ItemAsset*, std::less<>> itemByID;
-    std::map<const Item*, ItemAsset*> itemByData;
+    // Lookups by ID, hashed because the hourly rules ask for skills by name; the keys view
+    // the records' own IDs. The first entry wins when the content repeats an ID.
+    std::unordered_map<std::string_view, Skill*> skillByID;
+    std::unordered_map<const SkillData*, Skill*> skillByData;
+    std::unordered_map<std::string_view, ItemAsset*> itemByID;
+    std::unordered_map<const Item*, ItemAsset*> itemByData;
     ItemAsset* stockAssets[kStockCount] = {};
 };

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "content/skill_data.h"
 #include "state/game_data.h"
