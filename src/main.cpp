@@ -1,2 +1,95 @@
-// The game's entry point; the application start-up grows here as the scenes land.
-int main() { return 0; }
+// kalvexa [--headless] [--seed N] [--save-dir DIR] [--content DIR] [--lang KOR|ENG|JPN]
+//         [--frames N] [--screenshot FILE] [--engine-gallery]
+#include <SDL.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <string>
+
+#include "engine/app/application.h"
+#include "engine/app/device_language.h"
+#include "engine/app/files.h"
+#include "engine/app/launch_options.h"
+#include "engine/app/log.h"
+#include "engine/render/font_provider.h"
+#include "engine/render/gallery.h"
+
+namespace {
+
+// Unknown options and bad values are the caller's mistake: usage, and exit code 2.
+constexpr int kUsageError = 2;
+
+std::string DefaultContentRoot() {
+    std::string root = "content";
+    if (char* base = SDL_GetBasePath()) {
+        root = std::string(base) + "content";
+        SDL_free(base);
+    }
+    return root;
+}
+
+// Returns -1 when the program should go on, or the exit code when it should stop here.
+int ParseCommandLine(int argc, char** argv, engine::LaunchOptions& options) {
+    CLI::App cli{"Kalvexa: a worker, a boss who withholds his wages, and a year to get them back.",
+                 "kalvexa"};
+    cli.add_flag("--headless", options.headless, "No window: dummy video and audio, software renderer");
+    cli.add_option("--seed", options.seed, "Seed every random draw, so a run can be replayed");
+    cli.add_option("--save-dir", options.saveDirectory, "Directory for settings, progress and saves");
+    cli.add_option("--content", options.contentRoot,
+                   "Content directory (default: content next to the program)");
+    cli.add_option("--lang", options.language, "Language instead of the device's")
+        ->check(CLI::IsMember({"KOR", "ENG", "JPN"}));
+    cli.add_option("--frames", options.frames, "Run this many frames, then exit")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame to FILE (.png or .jpg) on exit");
+    cli.add_flag("--engine-gallery", options.engineGallery, "Show the engine gallery instead of the game");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "kalvexa: " << error.what() << "\n\n" << cli.help();
+        return kUsageError;
+    }
+    options.hasSeed = cli.count("--seed") > 0;
+    if (options.contentRoot.empty()) options.contentRoot = DefaultContentRoot();
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::LaunchOptions options;
+    int stop = ParseCommandLine(argc, argv, options);
+    if (stop >= 0) return stop;
+
+    std::srand(options.hasSeed ? options.seed : static_cast<unsigned>(std::time(nullptr)));
+    engine::SetLaunchOptions(options);
+    engine::FileSystem& files = engine::FileSystem::Get();
+    files.SetContentRoot(options.contentRoot);
+    if (!options.saveDirectory.empty()) files.SetWritablePath(options.saveDirectory);
+    engine::FontProvider::SetLanguage(options.language.empty() ? engine::DeviceLanguage() : options.language);
+
+    engine::Application app;
+    engine::ApplicationConfig config;
+    config.headless = options.headless;
+    if (!app.Init(config)) return 1;
+
+    // The game's scenes are not written yet: until the scene flow lands, the engine gallery
+    // runs in their place, and the game's logo scene then takes it through
+    // Application::SetFirstScene (the gallery stays behind --engine-gallery).
+    if (options.engineGallery || !app.HasFirstScene()) app.SetFirstScene(engine::CreateEngineGalleryScene);
+
+    app.Run(options.frames);
+    int status = 0;
+    if (!options.screenshot.empty() && !app.SaveLastFrame(options.screenshot)) {
+        engine::Log("Screenshot: could not write %s", options.screenshot.c_str());
+        status = 1;
+    }
+    app.Shutdown();
+    return status;
+}

@@ -1,0 +1,384 @@
+#include "engine/app/application.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/app/log.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/core/director.h"
+#include "engine/core/scene.h"
+#include "engine/render/font_provider.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_field.h"
+
+namespace engine {
+namespace {
+
+Application*& CurrentApplication() {
+    static Application* current = nullptr;
+    return current;
+}
+
+// A stall (a dragged window, a debugger) must not jump the game by hours.
+constexpr float kLongestFrame = 0.1f;
+// Room left on the display for the title bar and the desktop's panels.
+constexpr float kDisplayMargin = 0.08f;
+
+bool IsBackKey(SDL_Scancode code) {
+    return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK;
+}
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
+Application::Application() = default;
+
+Application::~Application() {
+    Shutdown();
+}
+
+Application* Application::Current() {
+    return CurrentApplication();
+}
+
+// ---- start and stop
+
+bool Application::NoDisplayAvailable() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+        return true;
+    }
+    return !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY");
+}
+
+Size Application::FitWindowToDisplay(Size design, Size usableDisplay) {
+    float height = usableDisplay.height * (1.0f - kDisplayMargin);
+    float width = height * design.width / design.height;
+    float widest = usableDisplay.width * (1.0f - kDisplayMargin);
+    if (width > widest) {
+        width = widest;
+        height = width * design.height / design.width;
+    }
+    return {std::max(1.0f, std::floor(width)), std::max(1.0f, std::floor(height))};
+}
+
+bool Application::Init(const ApplicationConfig& config) {
+    if (IsInitialised()) return true;
+    headless_ = config.headless || NoDisplayAvailable();
+    bool opened = false;
+    if (!headless_) {
+        opened = OpenWindow(config);
+        if (!opened) {
+            Log("No window could be opened; running headless");
+            Shutdown();
+            headless_ = true;
+        }
+    }
+    if (!opened && !OpenHeadless(config)) {
+        Shutdown();
+        return false;
+    }
+    CurrentApplication() = this;
+    // Desktop SDL starts with text input on; only a text field with the keyboard wants it.
+    SDL_StopTextInput();
+    if ((IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & (IMG_INIT_PNG | IMG_INIT_JPG)) == 0) {
+        Log("Images: %s", IMG_GetError());
+    }
+    if (TTF_Init() != 0) Log("Fonts: %s", TTF_GetError());
+    AudioEngine::Get().Init();
+
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    Director& director = Director::Get();
+    director.SetDesignResolution(config.designSize, director.GetResolutionPolicy());
+    UpdateFrameSize();
+    director.SetFrameRenderer(renderer_.get());
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(sdlRenderer_, &info);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    Log("Kalvexa: %s, %s renderer, %dx%d", headless_ ? "headless" : "window", info.name, w, h);
+    return true;
+}
+
+bool Application::OpenWindow(const ApplicationConfig& config) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log("Video: %s", SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    SDL_Rect usable{0, 0, static_cast<int>(config.designSize.width),
+                    static_cast<int>(config.designSize.height)};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    Size size =
+        FitWindowToDisplay(config.designSize, {static_cast<float>(usable.w), static_cast<float>(usable.h)});
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.width), static_cast<int>(size.height),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log("Window: %s", SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, static_cast<int>(config.designSize.width / 4),
+                             static_cast<int>(config.designSize.height / 4));
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) {
+        Log("Renderer: %s", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool Application::OpenHeadless(const ApplicationConfig& config) {
+    // Overrides, so a caller's own SDL_VIDEODRIVER cannot bring a window back.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log("Headless video: %s", SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    window_ = SDL_CreateWindow(config.title.c_str(), 0, 0, static_cast<int>(config.designSize.width),
+                               static_cast<int>(config.designSize.height), SDL_WINDOW_HIDDEN);
+    if (!window_) {
+        Log("Headless window: %s", SDL_GetError());
+        return false;
+    }
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) {
+        Log("Headless renderer: %s", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void Application::Shutdown() {
+    if (TextField* field = TextField::GetAttached()) field->DetachWithKeyboard();
+    if (renderer_) {
+        // Scenes hold pictures of this renderer: they go first, then the fonts.
+        Director::Reset();
+        FontProvider::Get().Reset();
+        renderer_.reset();
+        AudioEngine::Get().Shutdown();
+        TTF_Quit();
+        IMG_Quit();
+    }
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    sdlRenderer_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (sdlStarted_) SDL_Quit();
+    sdlStarted_ = false;
+    if (headless_) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    }
+    if (CurrentApplication() == this) CurrentApplication() = nullptr;
+    inBackground_ = quitRequested_ = mouseDown_ = firstFrameLogged_ = false;
+}
+
+// ---- frames
+
+int Application::Run(int maxFrames) {
+    if (!IsInitialised()) return 0;
+    Director& director = Director::Get();
+    if (!director.GetRunningScene() && firstScene_) {
+        if (std::shared_ptr<Scene> scene = firstScene_()) {
+            director.RunWithScene(scene);
+        } else {
+            Log("Scene create Failed!");
+        }
+    }
+    const double interval = director.GetAnimationInterval();
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    uint64_t previous = SDL_GetPerformanceCounter();
+    // Headless runs with a frame count go flat out (tests, screenshots); otherwise frames
+    // are paced to the frame interval.
+    const bool paced = !headless_ || maxFrames < 0;
+    int frames = 0;
+    while (!IsQuitRequested() && (maxFrames < 0 || frames < maxFrames)) {
+        uint64_t start = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>(interval);
+        if (!headless_) {
+            dt =
+                std::min(static_cast<float>(start - previous) / static_cast<float>(frequency), kLongestFrame);
+        }
+        previous = start;
+        RunFrame(dt);
+        ++frames;
+        if (paced) {
+            double spent =
+                static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
+            if (spent < interval) SDL_Delay(static_cast<uint32_t>((interval - spent) * 1000.0));
+        }
+    }
+    return frames;
+}
+
+void Application::RunFrame(float dt) {
+    PumpEvents();
+    AudioEngine::Get().Update();
+    Director& director = Director::Get();
+    if (!director.IsAnimating()) return;
+    director.Step(dt);
+    if (!firstFrameLogged_ && director.GetRunningScene()) {
+        // The start-up benchmark waits for this line.
+        firstFrameLogged_ = true;
+        Log("Kalvexa: first frame presented after %u ms", SDL_GetTicks());
+    }
+}
+
+void Application::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) ProcessEvent(event);
+}
+
+bool Application::IsQuitRequested() const {
+    return quitRequested_ || Director::Get().IsQuitRequested();
+}
+
+bool Application::SaveLastFrame(const std::string& path) {
+    if (!renderer_) {
+        Log("Screenshot: no renderer for %s", path.c_str());
+        return false;
+    }
+    return renderer_->SaveLastFrame(path);
+}
+
+// ---- input and window events
+
+Vec2 Application::WindowPointToDesign(Vec2 point) const {
+    int windowW = 0, windowH = 0, pixelsW = 0, pixelsH = 0;
+    if (window_) SDL_GetWindowSize(window_, &windowW, &windowH);
+    if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &pixelsW, &pixelsH);
+    // On high-density screens the window is measured in points and the renderer in pixels.
+    if (windowW > 0 && windowH > 0 && pixelsW > 0 && pixelsH > 0) {
+        point.x *= static_cast<float>(pixelsW) / static_cast<float>(windowW);
+        point.y *= static_cast<float>(pixelsH) / static_cast<float>(windowH);
+    }
+    return Director::Get().WindowToDesign(point);
+}
+
+void Application::UpdateFrameSize() {
+    int w = 0, h = 0;
+    if (sdlRenderer_ && SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) == 0 && w > 0 && h > 0) {
+        Director::Get().SetFrameSize({static_cast<float>(w), static_cast<float>(h)});
+    }
+}
+
+void Application::ProcessEvent(const SDL_Event& event) {
+    if (TextField::HandleSdlEvent(event)) return;
+    Director& director = Director::Get();
+    switch (event.type) {
+        case SDL_QUIT:
+            quitRequested_ = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+                mouseDown_ = true;
+                Vec2 at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+                director.QueueTouch(TouchPhase::Began, WindowPointToDesign(at));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_) {
+                Vec2 at{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+                director.QueueTouch(TouchPhase::Moved, WindowPointToDesign(at));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                mouseDown_ = false;
+                Vec2 at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+                director.QueueTouch(TouchPhase::Ended, WindowPointToDesign(at));
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            HandleKey(event.key);
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            EnterBackground();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            EnterForeground();
+            break;
+        default:
+            break;
+    }
+}
+
+void Application::HandleKey(const SDL_KeyboardEvent& event) {
+    if (event.repeat) return;
+    KeyCode key = KeyCode::Other;
+    if (IsBackKey(event.keysym.scancode)) {
+        key = KeyCode::Back;
+    } else if (event.keysym.scancode == SDL_SCANCODE_MENU ||
+               event.keysym.scancode == SDL_SCANCODE_APPLICATION) {
+        key = KeyCode::Menu;
+    } else {
+        return;
+    }
+    if (event.type == SDL_KEYDOWN) {
+        Director::Get().QueueKeyPressed(key);
+    } else {
+        Director::Get().QueueKeyReleased(key);
+    }
+}
+
+void Application::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateFrameSize();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            EnterBackground();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            // Also sent when a maximised window is restored; only a minimised one returns.
+            EnterForeground();
+            break;
+        default:
+            break;
+    }
+}
+
+void Application::EnterBackground() {
+    if (inBackground_) return;
+    inBackground_ = true;
+    if (mouseDown_) {
+        // The finger cannot lift in a window that is gone.
+        mouseDown_ = false;
+        Director::Get().QueueTouch(TouchPhase::Cancelled, {});
+    }
+    if (onBackground_) {
+        onBackground_();
+    } else {
+        Director::Get().StopAnimation();
+    }
+}
+
+void Application::EnterForeground() {
+    if (!inBackground_) return;
+    inBackground_ = false;
+    if (onForeground_) {
+        onForeground_();
+    } else {
+        Director::Get().StartAnimation();
+    }
+}
+
+}  // namespace engine

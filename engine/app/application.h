@@ -1,0 +1,113 @@
+#pragma once
+// The application: SDL, the window (or the headless surface), the renderer, the frame
+// loop, and the desktop's version of a phone's life cycle. The mouse is a finger,
+// Escape and the Android back key are the back key, minimising the window sends the app
+// to the background.
+//
+// Headless (asked for, or no display, or a window cannot be made) runs SDL's dummy
+// video and audio drivers with the software renderer at exactly the design size: the
+// same pixels as a window of that size, and none on screen. Its frames are fixed 1/60 s
+// steps; a window's frames take the time they really took (clamped).
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+class Renderer;
+class Scene;
+
+struct ApplicationConfig {
+    std::string title = "Kalvexa";
+    bool headless = false;
+    Size designSize{640, 1136};
+};
+
+class Application {
+  public:
+    using SceneFactory = std::function<std::shared_ptr<Scene>()>;
+
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The application between Init and Shutdown, or null.
+    static Application* Current();
+
+    // Starts SDL, images, fonts and audio, opens the window or the headless surface and
+    // makes the renderer the director draws with. False (logged) when nothing can draw.
+    bool Init(const ApplicationConfig& config);
+    // Drops the scenes (Director::Reset: their pictures belong to the renderer), then the
+    // audio, the renderer, the window and SDL. Safe to call twice.
+    void Shutdown();
+    bool IsInitialised() const { return sdlRenderer_ != nullptr; }
+    bool IsHeadless() const { return headless_; }
+
+    // The scene Run() starts with. The game sets its first scene here.
+    void SetFirstScene(SceneFactory factory) { firstScene_ = std::move(factory); }
+    bool HasFirstScene() const { return static_cast<bool>(firstScene_); }
+
+    // Runs the first scene (when none runs yet), then frames until the player quits,
+    // Director::End() is called, or `maxFrames` frames have run (negative: no limit).
+    // Returns the number of frames run.
+    int Run(int maxFrames = -1);
+    // One frame: pending SDL events, audio finish notices, then Director::Step(dt) unless
+    // the frame loop is stopped (events are still handled, so the app can come back).
+    void RunFrame(float dt);
+    void PumpEvents();
+    // What a window event does; public so tests can hand synthetic ones in.
+    void ProcessEvent(const SDL_Event& event);
+    bool IsQuitRequested() const;
+
+    // ---- life cycle. Without handlers the frame loop stops in the background and
+    // restarts in the foreground; the game's handlers replace that.
+    void SetOnEnterBackground(std::function<void()> handler) { onBackground_ = std::move(handler); }
+    void SetOnEnterForeground(std::function<void()> handler) { onForeground_ = std::move(handler); }
+    bool IsInBackground() const { return inBackground_; }
+
+    // ---- the screen
+    SDL_Window* GetWindow() const { return window_; }
+    SDL_Renderer* GetSdlRenderer() const { return sdlRenderer_; }
+    Renderer* GetRenderer() const { return renderer_.get(); }
+    // Writes the last frame as PNG or JPEG by the extension. False (logged) on failure.
+    bool SaveLastFrame(const std::string& path);
+    // Window points to renderer pixels, then Director::WindowToDesign.
+    Vec2 WindowPointToDesign(Vec2 point) const;
+    // Tells the director the renderer's output size (after a resize).
+    void UpdateFrameSize();
+
+    // The window size for a design size on a display: the display's usable height less a
+    // margin, at the design's aspect ratio, narrowed further when the display is narrow.
+    static Size FitWindowToDisplay(Size design, Size usableDisplay);
+    // True when there is no display to open a window on (no DISPLAY or WAYLAND_DISPLAY),
+    // or the video driver is already set to one that shows nothing.
+    static bool NoDisplayAvailable();
+
+  private:
+    bool OpenWindow(const ApplicationConfig& config);
+    bool OpenHeadless(const ApplicationConfig& config);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void HandleKey(const SDL_KeyboardEvent& event);
+    void EnterBackground();
+    void EnterForeground();
+
+    bool headless_ = false;
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    SceneFactory firstScene_;
+    std::function<void()> onBackground_, onForeground_;
+    bool inBackground_ = false;
+    bool quitRequested_ = false;
+    bool mouseDown_ = false;
+    bool firstFrameLogged_ = false;
+    uint64_t lastFrameCounter_ = 0;
+};
+
+}  // namespace engine

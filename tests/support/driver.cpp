@@ -1,0 +1,194 @@
+#include "support/driver.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "engine/app/files.h"
+#include "engine/app/launch_options.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/core/director.h"
+#include "engine/core/notification_center.h"
+#include "engine/render/font_provider.h"
+#include "engine/render/label.h"
+#include "engine/render/menu.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/text_field.h"
+#include "engine/render/texture_cache.h"
+
+namespace kalvexa_test {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void ResetSingletons() {
+    engine::Director::Reset();
+    engine::NotificationCenter::Get().Reset();
+    engine::SpriteFrameCache::Get().Clear();
+    engine::TextureCache::Get().Clear();
+    engine::FileSystem::Get().Reset();
+    engine::SetLaunchOptions({});
+}
+
+void ForEachNode(engine::Node* node, const std::function<void(engine::Node*)>& visit) {
+    if (!node) return;
+    visit(node);
+    for (const auto& child : node->GetChildren()) ForEachNode(child.get(), visit);
+}
+
+// The text a node shows, when it shows one.
+bool ShowsText(engine::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::Label*>(node)) return label->GetString() == text;
+    if (auto* field = dynamic_cast<engine::TextField*>(node)) return field->GetString() == text;
+    return false;
+}
+
+std::string CaptionOf(engine::MenuItem* item) {
+    std::string caption;
+    ForEachNode(item, [&](engine::Node* node) {
+        auto* label = dynamic_cast<engine::Label*>(node);
+        if (label && caption.empty()) caption = label->GetString();
+    });
+    return caption;
+}
+
+}  // namespace
+
+TestDriver::TestDriver() {
+    Boot(Options());
+}
+
+TestDriver::TestDriver(const Options& options) {
+    Boot(options);
+}
+
+void TestDriver::Boot(const Options& options) {
+    ResetSingletons();
+    char pattern[] = "/tmp/kalvexa-test-XXXXXX";
+    if (char* made = mkdtemp(pattern)) writable_ = std::string(made) + "/";
+    engine::FileSystem::Get().SetContentRoot(options.contentRoot);
+    engine::FileSystem::Get().SetWritablePath(writable_);
+    engine::LaunchOptions launch;
+    launch.headless = true;
+    launch.hasSeed = true;
+    launch.seed = options.seed;
+    launch.contentRoot = options.contentRoot;
+    launch.saveDirectory = writable_;
+    launch.language = options.language;
+    engine::SetLaunchOptions(launch);
+    std::srand(options.seed);
+    engine::FontProvider::SetLanguage(options.language);
+    engine::ApplicationConfig config;
+    config.headless = true;
+    if (!app_.Init(config)) ADD_FAILURE() << "the engine did not start headless";
+}
+
+TestDriver::~TestDriver() {
+    app_.Shutdown();
+    ResetSingletons();
+    if (!writable_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(writable_, ignored);
+    }
+}
+
+// ---- time
+
+void TestDriver::Run(std::shared_ptr<engine::Scene> scene) {
+    engine::Director::Get().RunWithScene(std::move(scene));
+    Step(1);
+}
+
+void TestDriver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) app_.RunFrame(kFrame);
+}
+
+void TestDriver::StepSeconds(float seconds) {
+    Step(std::max(1, static_cast<int>(std::lround(seconds / kFrame))));
+}
+
+// ---- hands
+
+void TestDriver::TapAt(float x, float y) {
+    engine::Director& director = engine::Director::Get();
+    director.QueueTouch(engine::TouchPhase::Began, {x, y});
+    Step(1);
+    director.QueueTouch(engine::TouchPhase::Ended, {x, y});
+    Step(1);
+}
+
+bool TestDriver::TapNode(const engine::Node* node) {
+    if (!node) {
+        ADD_FAILURE() << "TapNode: no node";
+        return false;
+    }
+    if (!Visible(node)) {
+        ADD_FAILURE() << "TapNode: '" << node->GetName() << "' is not visible";
+        return false;
+    }
+    engine::Size size = node->GetContentSize();
+    engine::Vec2 centre = node->ConvertToWorldSpace({size.width / 2, size.height / 2});
+    TapAt(centre.x, centre.y);
+    return true;
+}
+
+bool TestDriver::TapText(const std::string& text) {
+    engine::MenuItem* target = nullptr;
+    std::string seen;
+    ForEachNode(engine::Director::Get().GetActiveScene(), [&](engine::Node* node) {
+        auto* item = dynamic_cast<engine::MenuItem*>(node);
+        if (!item || !Visible(item)) return;
+        auto* menu = dynamic_cast<engine::Menu*>(item->GetParent());
+        bool usable = item->IsEnabled() && (!menu || menu->IsEnabled());
+        std::string caption = CaptionOf(item);
+        seen += (seen.empty() ? "\"" : ", \"") + caption + (usable ? "\"" : "\" (disabled)");
+        if (!usable) return;
+        bool matches = false;
+        ForEachNode(item, [&](engine::Node* inner) { matches |= ShowsText(inner, text); });
+        if (matches) target = item;  // the last one found is drawn in front
+    });
+    if (!target) {
+        ADD_FAILURE() << "TapText: no enabled, visible button reads \"" << text
+                      << "\"; buttons shown: " << (seen.empty() ? "none" : seen);
+        return false;
+    }
+    return TapNode(target);
+}
+
+void TestDriver::Back() {
+    engine::Director::Get().InjectBack();
+    Step(1);
+}
+
+// ---- looking
+
+std::vector<engine::Node*> TestDriver::FindAll(const std::string& nameOrText) const {
+    std::vector<engine::Node*> found;
+    ForEachNode(engine::Director::Get().GetActiveScene(), [&](engine::Node* node) {
+        if (node->GetName() == nameOrText || ShowsText(node, nameOrText)) found.push_back(node);
+    });
+    return found;
+}
+
+engine::Node* TestDriver::Find(const std::string& nameOrText) const {
+    std::vector<engine::Node*> found = FindAll(nameOrText);
+    return found.empty() ? nullptr : found.front();
+}
+
+bool TestDriver::Visible(const engine::Node* node) const {
+    if (!node || !node->IsVisibleInTree()) return false;
+    const engine::Node* root = node;
+    while (root->GetParent()) root = root->GetParent();
+    return root == engine::Director::Get().GetActiveScene();
+}
+
+bool TestDriver::Screenshot(const std::string& path) {
+    std::string full = path.empty() || path[0] == '/' ? path : writable_ + path;
+    return app_.SaveLastFrame(full);
+}
+
+}  // namespace kalvexa_test
