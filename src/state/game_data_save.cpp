@@ -1,7 +1,88 @@
+#include <cfloat>
+#include <cmath>
+
+#include "content/item.h"
+#include "content/json_io.h"
+#include "content/skill_data.h"
 #include "state/game_data.h"
+#include "state/save_slots.h"
 
-// The save file's view of the run is written together with the save slot container;
-// until then a run neither writes nor reads anything here.
-void GameData::LoadCore(Json::Value& root) {}
+namespace {
 
-void GameData::SaveCore(Json::Value& root, Json::Value& info) {}
+// A flag of the tutorial array: anything but true or a non-zero number reads false.
+bool FlagAt(const Json::Value& flags, Json::ArrayIndex i) {
+    if (i >= flags.size()) return false;
+    const Json::Value& flag = flags[i];
+    return (flag.isBool() || flag.isNumeric()) && flag.asBool();
+}
+
+// A buy value from the file as the float the run keeps; a value no float can hold reads 0
+// rather than being converted out of range.
+float BuyValue(const Json::Value& item) {
+    double value = JsonDouble(item, "VALUE");
+    if (!std::isfinite(value) || value > FLT_MAX || value < -FLT_MAX) return 0.0f;
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
+void GameData::SaveCore(Json::Value& root, Json::Value& info) {
+    info["DAY"] = day;
+    info["GAMEOVER"] = gameOver;
+    info["CLEAR"] = cleared;
+    info["EXTRA"] = save_file::InheritancePoints(GetTotalSkillPoint(), GetPlayerAsset(ASSET_EXTRA),
+                                                 GetSkillLevel("S_REBIRTH"));
+    info["NAME"] = playerName;
+
+    for (int id = 0; id < ASSET_COUNT; ++id) root[assets[id].GetName()] = assets[id].Get();
+    root["NAME"] = playerName;
+    root["DAY"] = day;
+    root["GAMEOVER"] = gameOver;
+    root["CLEAR"] = cleared;
+    // The title tells a run with relatives from one without by the key alone.
+    if (!relatives.empty()) {
+        Json::Value& list = root["RELATIVE"] = Json::Value(Json::arrayValue);
+        for (const auto& relative : relatives) {
+            Json::Value object(Json::objectValue);
+            relative->Save(object);
+            list.append(object);
+        }
+    }
+    Json::Value& itemList = root["ITEM"] = Json::Value(Json::arrayValue);
+    for (const auto& asset : items) {
+        Json::Value object(Json::objectValue);
+        object["ID"] = asset->GetData()->GetID();
+        object["COUNT"] = asset->GetCount();
+        object["VALUE"] = static_cast<double>(asset->GetBuyValue());
+        itemList.append(object);
+    }
+    Json::Value& skillList = root["SKILL"] = Json::Value(Json::arrayValue);
+    for (const auto& skill : skills) {
+        Json::Value object(Json::objectValue);
+        object["ID"] = skill->GetData()->GetID();
+        object["LV"] = skill->GetLevel();
+        skillList.append(object);
+    }
+    Json::Value& flags = root["TUTORIAL"] = Json::Value(Json::arrayValue);
+    for (bool done : tutorialDone) flags.append(done);
+}
+
+// Every read goes through the typed accessors: a damaged but parsable file gives zeros and
+// empty texts where its values have the wrong kind, never an exception.
+void GameData::LoadCore(Json::Value& root) {
+    for (int id = 0; id < ASSET_COUNT; ++id) assets[id].Set(JsonInt(root, assets[id].GetName().c_str()));
+    playerName = JsonString(root, "NAME");
+    day = JsonInt(root, "DAY");
+    gameOver = JsonBool(root, "GAMEOVER");
+    cleared = JsonBool(root, "CLEAR");
+    for (const Json::Value& relative : JsonArray(root, "RELATIVE")) AddRelative(relative);
+    for (const Json::Value& item : JsonArray(root, "ITEM")) {
+        AddItem(JsonString(item, "ID"), JsonInt(item, "COUNT"), BuyValue(item));
+    }
+    for (const Json::Value& entry : JsonArray(root, "SKILL")) {
+        if (Skill* skill = FindSkill(JsonString(entry, "ID"))) skill->SetLevel(JsonInt(entry, "LV"));
+    }
+    const Json::Value& flags = JsonArray(root, "TUTORIAL");
+    for (int i = 0; i < kTutorialCount; ++i)
+        tutorialDone[i] = FlagAt(flags, static_cast<Json::ArrayIndex>(i));
+}
