@@ -11,6 +11,7 @@ import argparse
 import glob
 import json
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -52,24 +53,44 @@ def expand(rid, path):
     return [(rid, path)]
 
 
+def picture_rows(content):
+    """The pictures that item, skill and ending records name directly, as resource-like rows.
+    Item IMAGE is a bare frame name; skill IMAGE follows the "#" rule; ending PICTURE is a file."""
+    rows = []
+    for name, key, frame in (("item.json", "IMAGE", True), ("skill.json", "IMAGE", False), ("ending.json", "PICTURE", False)):
+        path = os.path.join(content, "data", name)
+        if not os.path.exists(path):
+            continue
+        with open(path, encoding="utf-8") as f:
+            records = json.load(f)
+        for i, r in enumerate(records):
+            p = r.get(key, "")
+            if not p:
+                continue
+            label = r.get("ID") or "ENDING%s_%s" % (r.get("ENDING"), p.rsplit("_", 1)[-1].split(".")[0])
+            rows.append({"ID": label, "PATH": ("#" + p) if frame and not p.startswith("#") else p})
+    return rows
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--content", required=True)
     ap.add_argument("--out", required=True)
     ap.add_argument("--rsvg", default="rsvg-convert")
     ap.add_argument("--filter", default="", help="only IDs containing this text")
-    ap.add_argument("--path-filter", default="", help="only paths containing this text")
+    ap.add_argument("--path-filter", default="", help="only paths matching this regular expression")
     args = ap.parse_args()
     content = os.path.abspath(args.content)
     with open(os.path.join(content, "data", "resource.json"), encoding="utf-8") as f:
         table = json.load(f)
+    table += picture_rows(content)
     sheets = load_sheets(content)
 
     cells = []  # (label, svg fragment at cell origin or None)
     missing = []
     for row in table:
         rid, rpath = row["ID"], row["PATH"]
-        if (args.filter and args.filter not in rid) or (args.path_filter and args.path_filter not in rpath):
+        if (args.filter and args.filter not in rid) or (args.path_filter and not re.search(args.path_filter, rpath)):
             continue
         if rpath.endswith(".json"):
             continue  # a sheet description, not a picture
