@@ -7,7 +7,7 @@ foreach(lib kalvexa_engine kalvexa_game)
   set_target_properties(${lib} PROPERTIES COMPILE_OPTIONS "${options}")
 endforeach()
 
-add_executable(fuzz_save_reader ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_save_reader.cpp)
+add_executable(fuzz_save_reader ${CMAKE_SOURCE_DIR}/fuzz/fuzz_save_reader.cpp)
 target_include_directories(fuzz_save_reader PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(fuzz_save_reader PRIVATE KALVEXA_FUZZ_CONTENT="${CMAKE_SOURCE_DIR}")
 target_link_libraries(fuzz_save_reader PRIVATE kalvexa_game)
@@ -15,7 +15,7 @@ target_link_options(fuzz_save_reader PRIVATE -fsanitize=fuzzer)
 set_target_properties(fuzz_save_reader PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Writes the committed corpus under tests/fixtures/saves (seeds and damaged copies).
-add_executable(make_save_corpus ${CMAKE_CURRENT_SOURCE_DIR}/make_save_corpus.cpp)
+add_executable(make_save_corpus ${CMAKE_SOURCE_DIR}/fuzz/make_save_corpus.cpp)
 target_compile_definitions(make_save_corpus PRIVATE KALVEXA_FUZZ_CONTENT="${CMAKE_SOURCE_DIR}")
 target_link_libraries(make_save_corpus PRIVATE kalvexa_game)
 set_target_properties(make_save_corpus PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
