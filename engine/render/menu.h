@@ -108,6 +108,7 @@ class MenuItemLabel : public MenuItem {
     std::shared_ptr<Label> label_;
     Color3B disabledColor_{126, 126, 126};
     Color3B enabledColor_;
+    bool greyed_ = false;
 };
 
 // The button group: a node covering the design area, placed by its bottom-left corner,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/node.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -39,7 +40,8 @@ class RenderTexture : public Node {
 
   private:
     bool Init(int width, int height);
-    SDL_Texture* target_ = nullptr;
+    SDL_Texture* Target() const;
+    std::shared_ptr<Texture> target_;
     SDL_Renderer* owner_ = nullptr;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;

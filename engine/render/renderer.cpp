@@ -100,20 +100,30 @@ void Renderer::RenderFrame(Scene& scene) {
     SDL_RenderPresent(renderer_);
 }
 
-bool Renderer::SaveLastFrame(const std::string& path) {
+SDL_Surface* Renderer::ReadLastFrame() {
     Scene* scene = Director::Get().GetRunningScene();
-    if (scene == nullptr) {
-        Log("No frame to save to %s", path.c_str());
-        return false;
-    }
+    if (scene == nullptr) return nullptr;
     DrawScene(*scene);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) return false;
-    bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
-                                      surface->pitch) == 0 &&
-                 SaveSurfaceImage(surface, path);
+    if (surface == nullptr) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) !=
+        0) {
+        Log("Cannot read back the frame: %s", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+bool Renderer::SaveLastFrame(const std::string& path) {
+    SDL_Surface* surface = ReadLastFrame();
+    if (surface == nullptr) {
+        Log("No frame to save to %s", path.c_str());
+        return false;
+    }
+    bool saved = SaveSurfaceImage(surface, path);
     SDL_FreeSurface(surface);
     return saved;
 }
@@ -136,6 +146,7 @@ bool SaveSurfaceImage(SDL_Surface* surface, const std::string& path) {
         }
     }
     bool jpeg = IsJpegPath(path);
+    SDL_ClearError();
     bool saved = AtomicReplace(path, ".tmp-" + BaseName(path), [&](std::FILE* file) {
         SDL_RWops* stream = SDL_RWFromFP(file, SDL_FALSE);
         if (stream == nullptr) return false;

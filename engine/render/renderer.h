@@ -30,6 +30,8 @@ class Renderer : public FrameRenderer {
     // frames but through Director::Step) and writes it as PNG or JPEG, by the extension,
     // with alpha flattened over black. False (logged) when there is nothing to save.
     bool SaveLastFrame(const std::string& path);
+    // The same frame's pixels as an RGBA32 surface the caller frees; null without a scene.
+    SDL_Surface* ReadLastFrame();
 
     // Picture pixels per design unit of image files (not sheets, which carry their own).
     static void SetContentScale(float scale);

@@ -65,6 +65,25 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::CreateTarget(SDL_Renderer* renderer, int width, int height) {
+    if (renderer == nullptr || width <= 0 || height <= 0) return nullptr;
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (target == nullptr) {
+        Log("Cannot make a %dx%d render target: %s", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->texture_ = target;
+    texture->owner_ = renderer;
+    texture->keepPixels_ = false;
+    texture->width_ = width;
+    texture->height_ = height;
+    LiveTextures().push_back(texture.get());
+    return texture;
+}
+
 Texture::~Texture() {
     Release();
     if (surface_) SDL_FreeSurface(surface_);

@@ -17,6 +17,9 @@ class Texture {
     // Reads a PNG or JPEG through the file system (content-relative or absolute); null
     // and a log line when it cannot be read. Not cached: see TextureCache.
     static std::shared_ptr<Texture> FromFile(const std::string& path);
+    // A render target on `renderer` (RGBA), cleared to transparent black; null on failure.
+    // Its pixels live only on the renderer and go with it.
+    static std::shared_ptr<Texture> CreateTarget(SDL_Renderer* renderer, int width, int height);
 
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

@@ -1,0 +1,127 @@
+#include "engine/render/label.h"
+
+#include <cmath>
+
+#include "engine/core/director.h"
+#include "engine/render/font_provider.h"
+#include "engine/render/render_canvas.h"
+
+namespace engine {
+namespace {
+
+int WrappedAlign(TextAlignment alignment) {
+    switch (alignment) {
+        case TextAlignment::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlignment::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextAlignment::Center:
+            break;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+float MeasureScale() {
+    float scale = Director::Get().GetViewScale();
+    return scale > 0 ? scale : 1;
+}
+
+}  // namespace
+
+std::shared_ptr<Label> Label::Create(const std::string& text, float fontSize, Size box,
+                                     TextAlignment alignment, VerticalAlignment verticalAlignment) {
+    auto label = std::make_shared<Label>(fontSize, box, alignment, verticalAlignment);
+    label->text_ = text;
+    if (!label->Render(MeasureScale())) return nullptr;
+    return label;
+}
+
+Label::Label(float fontSize, Size box, TextAlignment alignment, VerticalAlignment verticalAlignment)
+    : fontSize_(fontSize), box_(box), alignment_(alignment), verticalAlignment_(verticalAlignment) {}
+
+Label::~Label() = default;
+
+void Label::SetString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    Invalidate();
+}
+
+void Label::SetFontSize(float fontSize) {
+    if (fontSize == fontSize_) return;
+    fontSize_ = fontSize;
+    Invalidate();
+}
+
+void Label::SetBox(Size box) {
+    if (box == box_) return;
+    box_ = box;
+    Invalidate();
+}
+
+void Label::SetAlignment(TextAlignment alignment) {
+    if (alignment == alignment_) return;
+    alignment_ = alignment;
+    Invalidate();
+}
+
+void Label::SetVerticalAlignment(VerticalAlignment alignment) {
+    // Only where the picture sits in the box changes: nothing to draw again.
+    verticalAlignment_ = alignment;
+}
+
+// The measure must be right at once (callers squeeze labels to a width right after
+// setting them), so the text is laid out now rather than at the next frame.
+void Label::Invalidate() {
+    Render(renderedScale_ > 0 ? renderedScale_ : MeasureScale());
+}
+
+bool Label::Render(float pixelsPerUnit) {
+    int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * pixelsPerUnit)));
+    TTF_Font* font = FontProvider::Get().GetFont(pixelSize, text_);
+    if (font == nullptr) return false;
+    ++renders_;
+    renderedScale_ = pixelsPerUnit;
+    texture_.reset();
+    textSize_ = {0, static_cast<float>(TTF_FontHeight(font)) / pixelsPerUnit};
+    if (!text_.empty()) {
+        TTF_SetFontWrappedAlign(font, WrappedAlign(alignment_));
+        int wrap =
+            box_.width > 0 ? std::max(1, static_cast<int>(std::lround(box_.width * pixelsPerUnit))) : 0;
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), {255, 255, 255, 255},
+                                                              static_cast<Uint32>(wrap));
+        if (surface) {
+            textSize_ = {static_cast<float>(surface->w) / pixelsPerUnit,
+                         static_cast<float>(surface->h) / pixelsPerUnit};
+            texture_ = Texture::FromSurface(surface, false);
+        }
+    }
+    bool boxed = box_.width > 0 && box_.height > 0;
+    Node::SetContentSize(boxed ? box_ : textSize_);
+    return true;
+}
+
+void Label::Draw(Canvas& canvas, const DrawState& state) {
+    auto* target = dynamic_cast<RenderCanvas*>(&canvas);
+    if (target == nullptr || text_.empty()) return;
+    float scale = target->GetPixelsPerUnit();
+    // Drawn again when the view scale changed or the renderer lost the picture.
+    if (std::fabs(scale - renderedScale_) > 1e-3f || !texture_ ||
+        !texture_->Acquire(target->GetSdlRenderer())) {
+        Render(scale);
+        if (!texture_) return;
+    }
+    Size box = GetContentSize();
+    float x = 0, y = 0;
+    if (box_.width > 0 && box_.height > 0) {
+        if (alignment_ == TextAlignment::Center) x = (box.width - textSize_.width) / 2;
+        if (alignment_ == TextAlignment::Right) x = box.width - textSize_.width;
+        if (verticalAlignment_ == VerticalAlignment::Top) y = box.height - textSize_.height;
+        if (verticalAlignment_ == VerticalAlignment::Center) y = (box.height - textSize_.height) / 2;
+    }
+    SDL_Rect source{0, 0, texture_->GetPixelWidth(), texture_->GetPixelHeight()};
+    target->DrawTexture(state.transform, *texture_, source, {x, y, textSize_.width, textSize_.height},
+                        Color4B(state.color, state.opacity), IsFlippedX());
+}
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/render/render_texture.h"
+
+#include <cmath>
+
+#include "engine/app/files.h"
+#include "engine/app/log.h"
+#include "engine/core/director.h"
+#include "engine/render/render_canvas.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+// Draws into `target` until the scope ends, then puts the renderer back as it was.
+class TargetScope {
+  public:
+    TargetScope(SDL_Renderer* renderer, SDL_Texture* target)
+        : renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)) {
+        ok_ = SDL_SetRenderTarget(renderer, target) == 0;
+    }
+    ~TargetScope() { SDL_SetRenderTarget(renderer_, previous_); }
+    bool Ok() const { return ok_; }
+
+  private:
+    SDL_Renderer* renderer_;
+    SDL_Texture* previous_;
+    bool ok_ = false;
+};
+
+int NextSaveKey() {
+    static int key = 0;
+    return ++key;
+}
+
+}  // namespace
+
+std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height) {
+    auto texture = std::make_shared<RenderTexture>();
+    if (!texture->Init(width, height)) return nullptr;
+    return texture;
+}
+
+RenderTexture::~RenderTexture() = default;
+
+bool RenderTexture::Init(int width, int height) {
+    Renderer* renderer = Renderer::Current();
+    if (renderer == nullptr || width <= 0 || height <= 0) return false;
+    pixelsPerUnit_ = Director::Get().GetViewScale();
+    if (pixelsPerUnit_ <= 0) pixelsPerUnit_ = 1;
+    owner_ = renderer->GetSdlRenderer();
+    pixelWidth_ = std::max(1, static_cast<int>(std::lround(width * pixelsPerUnit_)));
+    pixelHeight_ = std::max(1, static_cast<int>(std::lround(height * pixelsPerUnit_)));
+    target_ = Texture::CreateTarget(owner_, pixelWidth_, pixelHeight_);
+    if (!target_) return false;
+    SetContentSize({static_cast<float>(width), static_cast<float>(height)});
+    Clear({0, 0, 0, 0});
+    return true;
+}
+
+SDL_Texture* RenderTexture::Target() const {
+    return target_ ? target_->Acquire(owner_) : nullptr;
+}
+
+void RenderTexture::Clear(Color4B color) {
+    SDL_Texture* target = Target();
+    if (target == nullptr) return;
+    TargetScope scope(owner_, target);
+    if (!scope.Ok()) return;
+    SDL_SetRenderDrawBlendMode(owner_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(owner_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(owner_);
+}
+
+bool RenderTexture::Render(Node& node, Vec2 origin) {
+    SDL_Texture* target = Target();
+    if (target == nullptr) return false;
+    TargetScope scope(owner_, target);
+    if (!scope.Ok()) return false;
+    SDL_RenderSetClipRect(owner_, nullptr);
+    float s = pixelsPerUnit_;
+    float height = GetContentSize().height;
+    RenderCanvas canvas(owner_, {s, 0, 0, -s, -origin.x * s, (height + origin.y) * s}, s);
+    // The node is drawn where it stands, with what its parents pass down to it.
+    DrawState inherited;
+    if (Node* parent = node.GetParent()) {
+        inherited.transform = parent->NodeToWorldTransform();
+        if (parent->IsCascadeOpacityEnabled()) inherited.opacity = parent->GetDisplayedOpacity();
+        if (parent->IsCascadeColorEnabled()) inherited.color = parent->GetDisplayedColor();
+    }
+    node.Visit(canvas, inherited);
+    return true;
+}
+
+SDL_Surface* RenderTexture::ReadPixels() const {
+    SDL_Texture* target = Target();
+    if (target == nullptr) return nullptr;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, pixelWidth_, pixelHeight_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return nullptr;
+    TargetScope scope(owner_, target);
+    if (!scope.Ok() ||
+        SDL_RenderReadPixels(owner_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+        Log("Cannot read back the render target: %s", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+bool RenderTexture::SaveToFile(const std::string& path, SaveCallback callback) {
+    std::string fullPath =
+        !path.empty() && path[0] == '/' ? path : FileSystem::Get().GetWritablePath() + path;
+    SDL_Surface* pixels = ReadPixels();
+    bool saved = pixels != nullptr && SaveSurfaceImage(pixels, fullPath);
+    if (pixels) SDL_FreeSurface(pixels);
+    if (callback) {
+        // The owner hears back on the next frame, never inside the call that asked.
+        auto self = std::static_pointer_cast<RenderTexture>(shared_from_this());
+        auto scheduler = Director::Get().GetScheduler();
+        int key = NextSaveKey();
+        std::weak_ptr<Scheduler> weakScheduler = scheduler;
+        scheduler->Schedule(this, key, [self, key, fullPath, saved, callback, weakScheduler](float) {
+            if (auto scheduler = weakScheduler.lock()) scheduler->Unschedule(self.get(), key);
+            callback(*self, fullPath, saved);
+        });
+    }
+    return saved;
+}
+
+void RenderTexture::Draw(Canvas& canvas, const DrawState& state) {
+    auto* target = dynamic_cast<RenderCanvas*>(&canvas);
+    if (target == nullptr || !target_ || target->GetSdlRenderer() != owner_) return;
+    Size size = GetContentSize();
+    target->DrawTexture(state.transform, *target_, {0, 0, pixelWidth_, pixelHeight_},
+                        {0, 0, size.width, size.height}, Color4B(state.color, state.opacity), IsFlippedX());
+}
+
+}  // namespace engine
