@@ -78,8 +78,12 @@ def check(table_path, content_dir, recipe_root, requirements_path=None):
         if not os.path.isfile(sound_path):
             problems.append(f"{name}: not built: {sound_path}")
             continue
-        with open(recipe_path, encoding="utf-8") as f:
-            recipe = soundgen.parse_recipe(f.read(), recipe_path)
+        try:
+            with open(recipe_path, encoding="utf-8") as f:
+                recipe = soundgen.parse_recipe(f.read(), recipe_path)
+        except soundgen.RecipeError as error:
+            problems.append(f"{name}: {error}")
+            continue
         peak, rms, seconds = stats(sound_path)
         if rms < SILENT_RMS:
             problems.append(f"{name}: silent (RMS {rms:.4f})")
@@ -141,7 +145,10 @@ def main(argv):
     if len(argv) not in (3, 4):
         print(__doc__.strip().split("\n\n")[1], file=sys.stderr)
         return 2
-    problems = check(*argv)
+    try:
+        problems = check(*argv)
+    except (OSError, ValueError) as error:  # json's decode error is a ValueError
+        problems = [f"soundcheck: {error}"]
     for line in problems:
         print(line, file=sys.stderr)
     if not problems:

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Builds the game's sounds from the recipes in art/sounds with sox, and checks them.
+"""Makes one of the game's sounds from its recipe in art/sounds, with sox.
 
     soundgen.py RECIPE OUT.ogg     one recipe into one Ogg Vorbis file
 
