@@ -102,7 +102,7 @@ class GameState {
     void SetTomb(const std::vector<TombData>& list) { tombs = list; }
 
     // --- text assembly (defined with the text routines) ---
-    static const char* MoneyUnit(int amount, MONEY_FORMAT format);
+    static std::string MoneyUnit(int amount, MONEY_FORMAT format);
     std::string GetNameGa(const std::string& name);
     std::string GetNameUn(const std::string& name);
     std::string GetNameWa(const std::string& name);
