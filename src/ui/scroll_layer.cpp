@@ -1,0 +1,122 @@
+#include "ui/scroll_layer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/app/clock.h"
+
+namespace {
+int64_t NowMilliseconds() {
+    int64_t micros = engine::WallClockMicros();
+    return (micros / 1000000) * 1000 + (micros % 1000000) / 1000;
+}
+}  // namespace
+
+std::shared_ptr<ScrollLayer> ScrollLayer::create() {
+    auto layer = std::make_shared<ScrollLayer>();
+    return layer->init() ? layer : nullptr;
+}
+
+ScrollLayer::ScrollLayer() {
+    SetAnchorPoint({0, 0});
+}
+
+bool ScrollLayer::init() {
+    touchable = true;
+    scrollNode = engine::Node::Create();
+    // Content is laid out from the scroll node's bottom-left corner.
+    scrollNode->SetAnchorPoint({0, 0});
+    scrollNode->SetPosition(0, 0);
+    AddChild(scrollNode);
+    return true;
+}
+
+void ScrollLayer::OnEnter() {
+    engine::Node::OnEnter();
+    if (listener_) return;
+    listener_ = std::make_shared<engine::TouchListener>();
+    listener_->swallowTouches = true;
+    listener_->onTouchBegan = [this](const engine::Touch& touch) { return TouchBegan(touch); };
+    listener_->onTouchMoved = [this](const engine::Touch& touch) { TouchMoved(touch); };
+    listener_->onTouchEnded = [this](const engine::Touch& touch) { TouchEnded(touch); };
+    listener_->onTouchCancelled = [this](const engine::Touch& touch) { TouchCancelled(touch); };
+    AddTouchListener(listener_);
+}
+
+void ScrollLayer::OnExit() {
+    if (listener_) {
+        RemoveTouchListener(listener_.get());
+        listener_.reset();
+    }
+    engine::Node::OnExit();
+}
+
+void ScrollLayer::SetScrollArea(int areaW, int areaH, int layerW, int layerH) {
+    areaWidth = areaW;
+    areaHeight = areaH;
+    layerWidth = layerW;
+    layerHeight = layerH;
+    scrollNode->SetContentSize({static_cast<float>(layerWidth), static_cast<float>(layerHeight)});
+}
+
+void ScrollLayer::CheckScroll() {
+    engine::Vec2 position = scrollNode->GetPosition();
+    float maxX = static_cast<float>(std::max(0, areaWidth - layerWidth));
+    float maxY = static_cast<float>(std::max(0, areaHeight - layerHeight));
+    if (position.x > maxX) position.x = maxX;
+    if (position.y > maxY) position.y = maxY;
+    scrollNode->SetPosition(position);
+}
+
+bool ScrollLayer::TouchBegan(const engine::Touch& touch) {
+    if (!IsVisible() || !touchable) return false;
+    lastTouchPos = touch.location;
+    engine::Vec2 origin = ConvertToWorldSpace({0, 0});
+    engine::Size size = scrollNode->GetBoundingBox().size;
+    if (!engine::Rect(origin.x, origin.y, size.width, size.height).Contains(touch.location)) return false;
+    tapPending = true;
+    moveDistance = 0;
+    touchStartMs = NowMilliseconds();
+    return true;
+}
+
+void ScrollLayer::TouchMoved(const engine::Touch& touch) {
+    if (!IsVisible() || !touchable) return;
+    engine::Vec2 delta = touch.location - lastTouchPos;
+    // Each step is truncated before it is summed, so a finger resting on the glass,
+    // trembling by fractions of a point, never turns a tap into a drag.
+    moveDistance +=
+        static_cast<float>(std::abs(static_cast<int>(delta.x)) + std::abs(static_cast<int>(delta.y)));
+    if (moveDistance >= 100) tapPending = false;
+    engine::Vec2 position = scrollNode->GetPosition() + delta;
+    position.x = std::clamp(position.x, 0.0f, static_cast<float>(std::max(0, areaWidth - layerWidth)));
+    position.y = std::clamp(position.y, 0.0f, static_cast<float>(std::max(0, areaHeight - layerHeight)));
+    scrollNode->SetPosition(position);
+    lastTouchPos = touch.location;
+}
+
+void ScrollLayer::TouchEnded(const engine::Touch&) {
+    if (!IsVisible() || !touchable) return;
+    if (tapPending) {
+        engine::Vec2 point =
+            lastTouchPos - ConvertToWorldSpace({0, 0}) - scrollNode->GetPosition() - fixedTouchPos;
+        for (auto it = touchItems.rbegin(); it != touchItems.rend(); ++it) {
+            std::shared_ptr<engine::Node> item = *it;  // the handler may empty the list
+            if (!item || !item->IsVisible()) continue;
+            if (!item->GetBoundingBox().Contains(point)) continue;
+            if (NowMilliseconds() - touchStartMs < 300) {
+                TouchEvent(item.get());
+            } else {
+                TouchLongEvent(item.get());
+            }
+            return;
+        }
+    }
+    tapPending = false;
+}
+
+void ScrollLayer::TouchCancelled(const engine::Touch&) {
+    if (!IsVisible() || !touchable) return;
+    tapPending = false;
+}
