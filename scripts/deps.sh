@@ -9,7 +9,7 @@ KALVEXA_PACKAGES=(
   libjsoncpp-dev liblz4-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  librsvg2-bin sox libsox-fmt-all
+  librsvg2-bin sox libsox-fmt-all python3
 )
 
 kalvexa_missing_packages() {
