@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "tools/content_check/checks.h"
 #include "tools/content_check/json_file.h"
@@ -132,8 +133,13 @@ void CheckPictures(const Requirements& req, const ContentSet& content, Report& r
             report.Add(kResourceFile, id, "has no PATH");
         }
     }
+    // A family's own PATH may hold a token that only the game fills; its members are checked below.
+    std::set<std::string> families;
+    for (const FrameFamily& family : req.frameFamilies) families.insert(family.resource);
     for (const auto& resource : content.resources) {
-        if (!resource.second.empty()) resolve.Path(kResourceFile, resource.first, resource.second);
+        if (!resource.second.empty() && families.count(resource.first) == 0) {
+            resolve.Path(kResourceFile, resource.first, resource.second);
+        }
     }
     CheckFamilies(req, content, resolve, report);
     for (const std::string& file : req.files) {
