@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
     engine::SetLaunchOptions(options);
     engine::FileSystem& files = engine::FileSystem::Get();
     files.SetContentRoot(options.contentRoot);
+    if (!std::filesystem::is_directory(options.contentRoot))
+        engine::Log("Content: %s not found", options.contentRoot.c_str());
     if (!options.saveDirectory.empty()) files.SetWritablePath(options.saveDirectory);
     engine::FontProvider::SetLanguage(options.language.empty() ? engine::DeviceLanguage() : options.language);
 
