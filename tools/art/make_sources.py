@@ -17,7 +17,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 
 from kx import catalogue  # noqa: E402
-from kx import ui, stage, events, people_pictures, items, endings  # noqa: E402
+from kx import ui, stage, events, people_pictures, items, endings, model_sheets  # noqa: E402
 
 SHEET_FILES = {
     "UI_PLIST": "images/ui.json",
@@ -55,6 +55,11 @@ def main():
         p = os.path.join(art, rel)
         os.makedirs(os.path.dirname(p), exist_ok=True)
         with open(p, "w", encoding="utf-8") as f:
+            f.write(svg)
+
+    os.makedirs(os.path.join(art, "model"), exist_ok=True)
+    for name, svg in (("worker.svg", model_sheets.worker_sheet()), ("boss.svg", model_sheets.boss_sheet())):
+        with open(os.path.join(art, "model", name), "w", encoding="utf-8") as f:
             f.write(svg)
 
     table = [{"ID": rid, "PATH": path} for rid, path in SHEET_FILES.items()]
