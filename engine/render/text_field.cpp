@@ -2,6 +2,7 @@
 
 #include "engine/core/director.h"
 #include "engine/render/label.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 namespace {
@@ -128,18 +129,30 @@ void TextField::OnExit() {
     Node::OnExit();
 }
 
-// The input method's candidate window goes just under the field.
+// The input method's candidate window goes just under the field. SDL wants window
+// points; the director works in renderer pixels, which differ on high-density screens.
 void TextField::PlaceInputMethodWindow() {
     Director& director = Director::Get();
     Rect box = NodeToWorldTransform().ApplyToRect({0, 0, GetContentSize().width, GetContentSize().height});
     Rect viewport = director.GetViewportPixels();
     float scale = director.GetViewScale();
     Size design = director.GetDesignSize();
+    float pointsPerPixel = 1;
+    SDL_Window* window = SDL_GetKeyboardFocus();
+    Renderer* renderer = Renderer::Current();
+    int windowW = 0, windowH = 0, pixelsW = 0, pixelsH = 0;
+    if (window && renderer) {
+        SDL_GetWindowSize(window, &windowW, &windowH);
+        SDL_GetRendererOutputSize(renderer->GetSdlRenderer(), &pixelsW, &pixelsH);
+        if (windowW > 0 && pixelsW > 0)
+            pointsPerPixel = static_cast<float>(windowW) / static_cast<float>(pixelsW);
+    }
+    float perUnit = scale * pointsPerPixel;
     SDL_Rect rect;
-    rect.x = static_cast<int>(viewport.MinX() + box.MinX() * scale);
-    rect.y = static_cast<int>(viewport.MinY() + (design.height - box.MaxY()) * scale);
-    rect.w = static_cast<int>(box.size.width * scale);
-    rect.h = static_cast<int>(box.size.height * scale);
+    rect.x = static_cast<int>((viewport.MinX() + box.MinX() * scale) * pointsPerPixel);
+    rect.y = static_cast<int>((viewport.MinY() + (design.height - box.MaxY()) * scale) * pointsPerPixel);
+    rect.w = static_cast<int>(box.size.width * perUnit);
+    rect.h = static_cast<int>(box.size.height * perUnit);
     SDL_SetTextInputRect(&rect);
 }
 
