@@ -1,7 +1,10 @@
 // Writes the committed save corpus: real saves of the shipped game at several stages
 // (seeds/) and damaged copies of them (damaged/), each checked to fail the data read.
 //
+//   scripts/fuzz.sh 1 && cmake --build fuzz-build --target make_save_corpus
 //   fuzz-build/make_save_corpus tests/fixtures/saves
+// The seeds carry the date and time they were written; everything else is the same on
+// every run.
 #include <sys/stat.h>
 
 #include <cstdio>
