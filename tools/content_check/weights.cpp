@@ -111,17 +111,25 @@ void CheckMiniEvents(const Requirements& req, const ContentSet& content, Report&
             report.Add(kMiniEventFile, event.id, "CASE " + event.caseName + " is not a case the game knows");
         }
     }
-    // The week's five workdays each draw one entry, so the weights must add up to five in any run.
-    for (const NamedState& state : States(content)) {
+    // The week's five workdays each draw one entry, so the weights must add up to five in any run;
+    // the run where they add up to the least is the one reported.
+    const std::vector<NamedState> states = States(content);
+    const NamedState* worst = nullptr;
+    int lowest = 0;
+    for (const NamedState& state : states) {
         int total = 0;
         for (const MiniEventRecord& event : content.miniEvents) {
             total += std::max(0, MiniEventWeight(event, state.run, content, req.skillRoot));
         }
-        if (total < req.miniEventWeeklyMinimum) {
-            report.Add(kMiniEventFile, "",
-                       "weekly total " + std::to_string(total) + " is below " +
-                           std::to_string(req.miniEventWeeklyMinimum) + " with " + state.name);
+        if (worst == nullptr || total < lowest) {
+            worst = &state;
+            lowest = total;
         }
+    }
+    if (worst != nullptr && lowest < req.miniEventWeeklyMinimum) {
+        report.Add(kMiniEventFile, "",
+                   "weekly total " + std::to_string(lowest) + " is below " +
+                       std::to_string(req.miniEventWeeklyMinimum) + " with " + worst->name);
     }
 }
 
