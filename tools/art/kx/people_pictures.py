@@ -114,9 +114,17 @@ def boss_pictures():
 
     # the weekly account: the boss at ease, with his sorry excuse in a balloon
     add("BOSS_CONDITION_NORMAL", "game", 200, 260, g(boss(arms="hips", face="sly", mouth_kind="smile"), 100, 250, s=1.0))
-    add("RESULT_DIALOG", "game", 400, 150,
-        path("M 24 6 H 376 Q 394 6 394 24 V 110 Q 394 128 376 128 H 24 Q 6 128 6 110 V 84 L -4 70 L 6 62 V 24 Q 6 6 24 6 Z",
-             fill=WHITE).replace("L -4 70", "L 0 70") + path("M 394 50 L 400 60 L 394 70", fill=WHITE))
+    # the boss's excuse balloon stands left of him, so its tail points right
+    dlg = path("M 366 52 L 398 64 L 366 86 Z", fill=WHITE) + rect(6, 8, 366, 134, WHITE, rx=30)
+    dlg += path("M 370 56 L 370 82", stroke=WHITE, sw=6)
+    add("RESULT_DIALOG", "game", 400, 150, dlg)
+
+
+def patch(x, w):
+    """Covers one side of the court's first picture (bench edge and floor) so that an overlay can
+    redraw the person standing there."""
+    return ('<rect x="%d" y="304" width="%d" height="26" fill="#8c5e3c"/>' % (x, w) +
+            '<rect x="%d" y="330" width="%d" height="216" fill="#d7c3a3"/>' % (x, w))
 
 
 def trial():
@@ -136,19 +144,19 @@ def trial():
     ani2 = gavel + P.burst(310, 270, 60, 34, 12, YELLOW) + text(310, 284, "!", 40, RED)
     add("TRIAL_ANI2", "file:trial", BW, BH, ani2)
     add("TRIAL_WIN1", "file:trial", BW, BH,
-        '<rect x="20" y="330" width="220" height="210" fill="#e9d8bf" opacity="0.96"/>' +
+        patch(20, 230) +
         g(worker(arms="cheer", face="happy", mouth_kind="grin", blush=True), 130, 520, s=1.0) +
         poly(star(70, 380, 20, 8), fill=YELLOW, closed=True) + poly(star(200, 360, 14, 6), fill=YELLOW, closed=True))
     add("TRIAL_WIN2", "file:trial", BW, BH,
-        '<rect x="270" y="330" width="240" height="210" fill="#e9d8bf" opacity="0.96"/>' +
+        patch(270, 240) +
         g(boss(arms="head", face="sad", head_extra=drop(-50, -6)), 390, 520, s=1.0) +
         rect(150, 40, 220, 70, GREEN, rx=20) + path("M 210 74 L 240 96 L 300 54", stroke=WHITE, sw=12))
     add("TRIAL_LOSE1", "file:trial", BW, BH,
-        '<rect x="20" y="330" width="220" height="210" fill="#e9d8bf" opacity="0.96"/>' +
+        patch(20, 230) +
         g(worker(arms="head", face="shock", head_extra=drop(-40, 0)), 130, 520, s=1.0) +
         '<rect x="20" y="330" width="220" height="210" fill="%s" opacity="0.25"/>' % NAVY)
     add("TRIAL_LOSE2", "file:trial", BW, BH,
-        '<rect x="270" y="330" width="240" height="210" fill="#e9d8bf" opacity="0.96"/>' +
+        patch(270, 240) +
         g(boss(arms="hips", face="happy", mouth_kind="grin"), 390, 520, s=1.0) +
         rect(150, 40, 220, 70, RED, rx=20) + path("M 230 54 L 290 96 M 290 54 L 230 96", stroke=WHITE, sw=12))
 

@@ -46,21 +46,20 @@ def build():
     # ending row in the gallery
     w, h = 540, 80
     sel = rect(4, 4, w - 8, h - 8, PAPER, rx=20)
-    sel += rect(4, 4, 60, h - 8, YELLOW, rx=20) + rect(40, 6, 26, h - 12, YELLOW, stroke="none")
-    sel += path("M 66 6 V %d" % (h - 6))
-    sel += poly(star(34, 40, 17, 7), fill=WHITE, sw=3, closed=True)
-    sel += rect(4, 4, w - 8, h - 8, "none", rx=20)
+    sel += '<rect x="16" y="14" width="10" height="52" rx="5" fill="%s"/>' % YELLOW
+    sel += '<rect x="%d" y="14" width="10" height="52" rx="5" fill="%s"/>' % (w - 26, YELLOW)
     add("SELECTION", "ui", w, h, sel)
 
     # a tomb of the graveyard: the name goes at h/2+80, the cause at h/2-10 (from the bottom)
     w, h = 280, 280
     t = shadow(140, 266, 120, 12)
-    t += path("M 30 262 V 110 Q 30 20 140 20 Q 250 20 250 110 V 262 Z", fill="#cfcac0")
-    t += path("M 44 250 V 114 Q 44 36 140 36 Q 236 36 236 114 V 250 Z", fill="#e6e2da", stroke=GREY_D, sw=2)
-    t += rect(14, 250, 252, 22, "#8fc46e", rx=10)
+    # a broad top, so the name (60 below the top) and the cause fit across the stone
+    t += path("M 24 262 V 74 Q 24 22 76 22 H 204 Q 256 22 256 74 V 262 Z", fill="#cfcac0")
+    t += path("M 38 250 V 80 Q 38 36 80 36 H 200 Q 242 36 242 80 V 250 Z", fill="#e6e2da", stroke=GREY_D, sw=2)
+    t += rect(10, 248, 260, 24, "#8fc46e", rx=10)
     for x in (30, 70, 210, 248):
-        t += path("M %d 252 l -6 -14 M %d 252 l 2 -16 M %d 252 l 8 -12" % (x, x + 4, x + 8), stroke="#3f8a4a", sw=3)
-    t += path("M 128 52 V 82 M 114 62 H 142", stroke=GREY_D, sw=5)
+        t += path("M %d 250 l -6 -14 M %d 250 l 2 -16 M %d 250 l 8 -12" % (x, x + 4, x + 8), stroke="#3f8a4a", sw=3)
+    t += circle(54, 236, 8, PINK, sw=2.5) + circle(226, 238, 7, YELLOW, sw=2.5)
     add("TOMB_ONE", "ui", w, h, t)
 
     # page arrows
