@@ -234,7 +234,7 @@ void Application::RunFrame(float dt) {
     if (!firstFrameLogged_ && director.GetRunningScene()) {
         // The start-up benchmark waits for this line.
         firstFrameLogged_ = true;
-        Log("Kalvexa: first frame presented after %u ms", SDL_GetTicks());
+        Log("Kalvexa: first frame presented, %u ms after SDL started", SDL_GetTicks());
     }
 }
 

@@ -107,7 +107,6 @@ class Application {
     bool quitRequested_ = false;
     bool mouseDown_ = false;
     bool firstFrameLogged_ = false;
-    uint64_t lastFrameCounter_ = 0;
 };
 
 }  // namespace engine
