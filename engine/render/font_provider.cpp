@@ -1,6 +1,10 @@
 #include "engine/render/font_provider.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/app/log.h"
 
@@ -100,7 +104,13 @@ TTF_Font* FontProvider::Open(const Face& face, int pixelSize) {
         Log("Cannot start the font engine: %s", TTF_GetError());
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index);
+    TTF_Font* font = nullptr;
+    if (const FontFile* file = Map(face.path)) {
+        font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(file->data, static_cast<int>(file->size)), 1, pixelSize,
+                                   face.index);
+    } else {
+        font = TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index);
+    }
     if (font == nullptr)
         Log("Cannot open font %s (face %d): %s", face.path.c_str(), face.index, TTF_GetError());
     // A failure is remembered too, so a missing font is not looked for every frame.
@@ -128,12 +138,36 @@ TTF_Font* FontProvider::GetFont(int pixelSize, const std::string& text) {
     return font;
 }
 
+// The font file mapped into memory: glyphs are read straight from the page cache instead
+// of through a seek and a read each, which made a new CJK label several times slower.
+const FontProvider::FontFile* FontProvider::Map(const std::string& path) {
+    auto found = files_.find(path);
+    if (found != files_.end()) return found->second.data ? &found->second : nullptr;
+    FontFile file;
+    int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (descriptor >= 0 && fstat(descriptor, &info) == 0 && info.st_size > 0) {
+        void* data = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_SHARED, descriptor, 0);
+        if (data != MAP_FAILED) {
+            file.data = data;
+            file.size = static_cast<size_t>(info.st_size);
+        }
+    }
+    if (descriptor >= 0) close(descriptor);
+    files_[path] = file;
+    return file.data ? &files_[path] : nullptr;
+}
+
 void FontProvider::Reset() {
     for (auto& entry : fonts_) {
         if (entry.second) TTF_CloseFont(entry.second);
     }
     fonts_.clear();
     faces_.clear();
+    for (auto& entry : files_) {
+        if (entry.second.data) munmap(entry.second.data, entry.second.size);
+    }
+    files_.clear();
 }
 
 }  // namespace engine

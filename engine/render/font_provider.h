@@ -38,9 +38,15 @@ class FontProvider {
     Face FaceFor(const std::string& language);
     TTF_Font* Open(const Face& face, int pixelSize);
     static bool Covers(TTF_Font* font, const std::string& text);
+    struct FontFile {
+        void* data = nullptr;
+        size_t size = 0;
+    };
+    const FontFile* Map(const std::string& path);
 
     std::map<std::string, Face> faces_;
     std::map<std::pair<Face, int>, TTF_Font*> fonts_;
+    std::map<std::string, FontFile> files_;
 };
 
 }  // namespace engine

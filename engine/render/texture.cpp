@@ -12,10 +12,11 @@ namespace engine {
 namespace {
 
 // Every texture alive, so a renderer going away can take its uploads with it. Main
-// thread only, like all drawing.
+// thread only, like all drawing. Never destroyed: caches holding textures are torn down
+// at exit in no particular order relative to it.
 std::vector<Texture*>& LiveTextures() {
-    static std::vector<Texture*> live;
-    return live;
+    static auto* live = new std::vector<Texture*>();
+    return *live;
 }
 
 // Blits are fastest, and colour keys and palettes out of the way, in the renderer's own
