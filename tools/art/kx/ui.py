@@ -148,7 +148,7 @@ def title_logo():
         word, sub, font = TITLE_WORDS[lang]
         size = 118 if lang == "ENG" else 122
         if lang == "JPN":
-            size = 104
+            size = 94
         out = ""
         out += rect(40, 40, 520, 230, PAPER, rx=36)
         out += rect(40, 40, 520, 230, "none", rx=36)
