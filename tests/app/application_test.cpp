@@ -10,6 +10,7 @@
 #include "engine/app/files.h"
 #include "engine/app/log.h"
 #include "engine/app/share.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "support/driver.h"
 
@@ -243,6 +244,23 @@ TEST(Application, RunStartsTheFirstSceneAndCountsFrames) {
     EXPECT_EQ(app.Run(2), 2);
     EXPECT_EQ(made, 1);  // a scene already runs the second time
     EXPECT_EQ(Director::Get().GetFrameCount(), 7u);
+}
+
+// The frame loop hands the mixer's finish notices over, even while the game is stopped.
+TEST(Application, FramesDeliverSoundFinishNotices) {
+    TestDriver driver;
+    driver.Run(engine::Scene::Create());
+    engine::AudioEngine& audio = engine::AudioEngine::Get();
+    ASSERT_TRUE(audio.IsOpen());  // the dummy audio driver plays in real time
+    Director::Get().StopAnimation();
+    int finished = 0;
+    int id = audio.PlayEffect(KALVEXA_TEST_FIXTURES "/audio/blip.ogg", false, 1);
+    audio.SetFinishCallback(id, [&](int, const std::string&) { ++finished; });
+    for (int waited = 0; waited < 3000 && finished == 0; waited += 10) {
+        driver.Step();
+        SDL_Delay(10);
+    }
+    EXPECT_EQ(finished, 1);
 }
 
 TEST(Application, WindowFitsThePortraitDesignOnTheDisplay) {
