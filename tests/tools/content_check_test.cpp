@@ -12,15 +12,13 @@ namespace {
 
 const std::string kFixtures = std::string(KALVEXA_TEST_FIXTURES) + "/content_check/";
 
-Report Check(const std::string& contentDir, const std::string& requirements) {
+Report CheckFixture(const std::string& name) {
     Report report;
     std::string error;
-    EXPECT_TRUE(RunContentCheck({contentDir, requirements}, report, error)) << error;
+    EXPECT_TRUE(
+        RunContentCheck({kFixtures + name, kFixtures + name + "/requirements.json", ""}, report, error))
+        << error;
     return report;
-}
-
-Report CheckFixture(const std::string& name) {
-    return Check(kFixtures + name, kFixtures + name + "/requirements.json");
 }
 
 std::string Lines(const Report& report) {
@@ -37,8 +35,11 @@ void ExpectExactly(const Report& report, const std::vector<std::string>& expecte
 }
 
 TEST(ContentCheck, ShippedContentPasses) {
-    const Report report =
-        Check(KALVEXA_CONTENT_DIR, std::string(KALVEXA_SOURCE_DIR) + "/tools/content-requirements.json");
+    Report report;
+    std::string error;
+    const std::string source = KALVEXA_SOURCE_DIR;
+    ASSERT_TRUE(RunContentCheck(
+        {KALVEXA_CONTENT_DIR, source + "/tools/content-requirements.json", source + "/src"}, report, error));
     EXPECT_TRUE(report.Clean()) << Lines(report);
 }
 
@@ -100,10 +101,30 @@ TEST(ContentCheck, NamesEveryMissingPictureFrameAndSound) {
     EXPECT_TRUE(report.Skipped().empty());
 }
 
+TEST(ContentCheck, IdsTheCodeNamesMustExist) {
+    Report report;
+    std::string error;
+    ASSERT_TRUE(
+        RunContentCheck({kFixtures + "broken", kFixtures + "broken/requirements.json", kFixtures + "sources"},
+                        report, error));
+    const std::vector<std::string> missing = {
+        "src/scenes/scene.cpp: S_GHOST: named by the code but no skill in data/skill.json has that ID",
+        "src/scenes/scene.cpp: ITEM_PHANTOM: named by the code but no item in data/item.json has that ID",
+        "src/scenes/scene.cpp: ME_NOWHERE: named by the code but no mini event in data/mini_event.json has "
+        "that ID",
+        "src/scenes/scene.cpp: BGM_SILENCE: named by the code but is neither listed nor in data/sound.json",
+    };
+    const std::string all = Lines(report);
+    for (const std::string& line : missing) EXPECT_NE(all.find(line + "\n"), std::string::npos) << line;
+    for (const char* known : {"S_TOP:", "ITEM_A:", "ME_A:", "S_:", "ME_:", "ITEM_:"}) {
+        EXPECT_EQ(all.find("src/scenes/scene.cpp: " + std::string(known)), std::string::npos) << known;
+    }
+}
+
 TEST(ContentCheck, UnreadableRequirementsAreAnErrorNotAPass) {
     Report report;
     std::string error;
-    EXPECT_FALSE(RunContentCheck({kFixtures + "broken", kFixtures + "no-such-file.json"}, report, error));
+    EXPECT_FALSE(RunContentCheck({kFixtures + "broken", kFixtures + "no-such-file.json", ""}, report, error));
     EXPECT_NE(error.find("no-such-file.json"), std::string::npos);
 }
 

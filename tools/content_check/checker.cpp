@@ -3,6 +3,7 @@
 #include "tools/content_check/checks.h"
 #include "tools/content_check/content_set.h"
 #include "tools/content_check/requirements.h"
+#include "tools/content_check/source_scan.h"
 
 namespace content_check {
 
@@ -17,6 +18,7 @@ bool RunContentCheck(const CheckOptions& options, Report& report, std::string& e
     CheckItems(req, content, report);
     CheckMiniEvents(req, content, report);
     CheckEndings(req, content, report);
+    if (!options.sourcesDir.empty()) CheckSourceIds(options.sourcesDir, req, content, report);
     return true;
 }
 

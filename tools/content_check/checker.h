@@ -9,6 +9,7 @@ namespace content_check {
 struct CheckOptions {
     std::string contentDir;        // the content root, holding data/, images/ and sounds/
     std::string requirementsPath;  // tools/content-requirements.json
+    std::string sourcesDir;        // the game's sources, whose ID literals are checked too; empty: not read
 };
 
 // Runs every check on the content. Returns false, with a message in error, only when the

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Checks that the content has every text, picture, sound and record the game names."};
     app.add_option("--content", options.contentDir, "content root holding data/, images/ and sounds/");
     app.add_option("--requirements", options.requirementsPath, "the list of what the game names");
+    app.add_option("--sources", options.sourcesDir, "the game's sources: their ID literals must exist too");
     CLI11_PARSE(app, argc, argv);
 
     content_check::Report report;
