@@ -23,12 +23,13 @@ constexpr int kSprites = 300;
 constexpr int kLabels = 20;
 constexpr int kPictures = 10;
 
-std::shared_ptr<engine::Texture> SoftDisc(int index) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int y = 0; y < 128; ++y) {
+std::shared_ptr<engine::Texture> SoftDisc(int index, int size) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    float half = static_cast<float>(size) / 2;
+    for (int y = 0; y < size; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < 128; ++x) {
-            float d = std::hypot(x - 63.5f, y - 63.5f) / 64.0f;
+        for (int x = 0; x < size; ++x) {
+            float d = std::hypot(static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half) / half;
             auto alpha = static_cast<uint8_t>(d >= 1 ? 0 : 255 * (1 - d * d));
             row[x] = SDL_MapRGBA(surface->format, static_cast<uint8_t>(40 + 20 * index), 120, 200, alpha);
         }
@@ -45,7 +46,9 @@ struct Stage {
     std::vector<std::shared_ptr<engine::Sprite>> sprites;
     std::vector<std::shared_ptr<engine::Label>> labels;
 
-    bool Open() {
+    // `authoredScale` 1: 128 px pictures drawn one to one; 2: 256 px pictures at the
+    // game's content scale, drawn at half size as the game's pictures are at 640 x 1136.
+    bool Open(int authoredScale) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
         window = SDL_CreateWindow("bench", 0, 0, 640, 1136, SDL_WINDOW_HIDDEN);
@@ -55,9 +58,9 @@ struct Stage {
         engine::Director::Get().SetFrameSize({640, 1136});
         renderer = std::make_unique<engine::Renderer>(sdl);
         engine::Director::Get().SetFrameRenderer(renderer.get());
-        engine::Renderer::SetContentScale(1);  // 128 px pictures as 128-unit sprites, one pixel per unit
+        engine::Renderer::SetContentScale(static_cast<float>(authoredScale));
         scene = engine::Scene::Create();
-        for (int i = 0; i < kPictures; ++i) pictures.push_back(SoftDisc(i));
+        for (int i = 0; i < kPictures; ++i) pictures.push_back(SoftDisc(i, 128 * authoredScale));
         std::srand(7);
         for (int i = 0; i < kSprites; ++i) {
             auto sprite = engine::Sprite::CreateWithTexture(pictures[static_cast<size_t>(i % kPictures)]);
@@ -112,7 +115,7 @@ struct Stage {
 
 void BM_RenderFrameAgainstPlainSdl(benchmark::State& state) {
     Stage stage;
-    if (!stage.Open()) {
+    if (!stage.Open(static_cast<int>(state.range(0)))) {
         state.SkipWithError("no software renderer");
         return;
     }
@@ -148,7 +151,7 @@ void BM_RenderFrameAgainstPlainSdl(benchmark::State& state) {
     state.SetLabel("ms per frame (ours)");
     stage.Close();
 }
-BENCHMARK(BM_RenderFrameAgainstPlainSdl)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RenderFrameAgainstPlainSdl)->ArgName("authored_scale")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -143,7 +143,7 @@ void AddButtons(Scene& scene) {
     auto normal = PaintedSprite(200, Solid({70, 130, 200, 255}));
     auto pressed = PaintedSprite(200, Solid({30, 70, 140, 255}));
     auto image = MenuItemSprite::Create(normal, pressed, nullptr, count);
-    auto caption = Label::Create("누르기 押す", 24);
+    auto caption = Label::Create("누르기 押す", 20);
     if (image && caption) {
         caption->SetPosition(50, 50);
         image->AddChild(caption, 1, "Text");

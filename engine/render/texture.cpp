@@ -111,6 +111,7 @@ SDL_Texture* Texture::Acquire(SDL_Renderer* renderer) {
     }
     owner_ = renderer;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     if (!keepPixels_) {
         SDL_FreeSurface(surface_);
         surface_ = nullptr;
