@@ -9,7 +9,6 @@ change. The build itself only reads the SVGs.
 
 import json
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -33,10 +32,18 @@ LANGUAGES = [
 ]
 
 
-def write_json(path, value):
+def write_if_changed(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(value, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+        f.write(text)
+
+
+def write_json(path, value):
+    write_if_changed(path, json.dumps(value, ensure_ascii=False, indent=1) + "\n")
 
 
 def main():
@@ -49,18 +56,21 @@ def main():
     endings.build()
 
     art = os.path.join(ROOT, "art")
+    wanted = catalogue.sources()
+    # Sources that no picture makes any more go; the others are rewritten only when they change,
+    # so that the build rasterises again just what changed.
     for d in ("sheets", "images"):
-        shutil.rmtree(os.path.join(art, d), ignore_errors=True)
-    for rel, svg in sorted(catalogue.sources().items()):
-        p = os.path.join(art, rel)
-        os.makedirs(os.path.dirname(p), exist_ok=True)
-        with open(p, "w", encoding="utf-8") as f:
-            f.write(svg)
+        for base, _, files in os.walk(os.path.join(art, d)):
+            for name in files:
+                rel = os.path.relpath(os.path.join(base, name), art)
+                if rel not in wanted:
+                    os.unlink(os.path.join(base, name))
+    for rel, svg in sorted(wanted.items()):
+        write_if_changed(os.path.join(art, rel), svg)
 
     os.makedirs(os.path.join(art, "model"), exist_ok=True)
     for name, svg in (("worker.svg", model_sheets.worker_sheet()), ("boss.svg", model_sheets.boss_sheet())):
-        with open(os.path.join(art, "model", name), "w", encoding="utf-8") as f:
-            f.write(svg)
+        write_if_changed(os.path.join(art, "model", name), svg)
 
     table = [{"ID": rid, "PATH": path} for rid, path in SHEET_FILES.items()]
     table += [{"ID": rid, "PATH": path} for rid, path in sorted(catalogue.resources.items())]

@@ -98,8 +98,9 @@ def build():
     b += me(150, face="shock", arms="up", s=1.4) + bs(500, face="shock", arms="up", s=1.4)
     page(1, 1, "#e9d8bf", "#c7ad88", b)
     env = rect(-30, -20, 60, 40, "#f2e6c9", sw=3) + path("M -30 -20 L 0 4 L 30 -20", sw=3)
-    b = office() + bs(420, arms=([(-51, -116), (-76, -110), (-96, -100)], [(51, -116), (60, -96), (50, -78)]), face="sly", mouth_kind="smile",
-                      front=g(env, -108, -102, s=0.7)) + me(170, arms="point", face="sad", s=1.9)
+    b = office() + me(170, arms="hold", face="sad", s=1.9)
+    b += bs(420, arms=([(-51, -116), (-76, -110), (-96, -100)], [(51, -116), (60, -96), (50, -78)]), face="sly", mouth_kind="smile",
+            front=g(env, -108, -102, s=0.7))
     page(1, 2, "#e8eef6", "#b8a58d", b)
     b = me(320, arms="shrug", face="tired", mouth_kind="smile", s=2.1, front=P.coin(58, -118, 10) + P.coin(-58, -118, 10))
     b += path("M 200 640 q 20 -20 40 0 M 400 640 q 20 -20 40 0", stroke=GREY_D, sw=5)
@@ -118,10 +119,11 @@ def build():
     page(2, 3, "#fff0c8", "#a8c98e", b)
 
     # 3: the story goes public
-    lap = rect(200, 700, 240, 150, GREY_L, rx=10) + rect(214, 712, 212, 124, NAVY, rx=4, sw=3) + path("M 170 860 H 470 L 450 890 H 190 Z", fill=GREY)
-    lap += path("M 236 740 H 400 M 236 770 H 380 M 236 800 H 340", stroke=BLUE_L, sw=6)
-    b = office(night=True, wall="#3b4266") + me(320, s=1.6, y=700, pose="sit", arms="type", face="angry", ground=False) + lap
-    b += P.mug(500, 890)
+    lap = rect(380, 760, 170, 104, GREY_L, rx=10) + rect(392, 770, 146, 84, NAVY, rx=4, sw=3) + path("M 360 864 H 570 L 556 884 H 374 Z", fill=GREY)
+    lap += path("M 406 790 H 520 M 406 810 H 500 M 406 830 H 470", stroke=BLUE_L, sw=5)
+    b = office(night=True, wall="#3b4266") + g(worker(pose="sit", arms="type", face="angry", ground=False), 260, 975, s=2.0)
+    b += P.desk(320, 880, 500) + lap + P.mug(150, 880)
+    b += '<path d="M 392 770 L 300 620 L 250 640 Z" fill="%s" opacity="0.25"/>' % BLUE_L
     page(3, 1, "#3b4266", "#5a4e48", b, top="#cfd6e8")
     tower = rect(170, 280, 300, 700, "#8b95b8", rx=10) + "".join(rect(190 + c * 56, 310 + r * 60, 40, 36, YELLOW_L, rx=5, sw=3) for r in range(8) for c in range(5))
     b = tower + crowd(5, 990, 7, 1.15)
@@ -173,9 +175,9 @@ def build():
     chain = "".join(g(ellipse(0, 0, 18, 11, "none", stroke=GREY_D, sw=8), 180 + k * 26, 760 + (k % 2) * 4, rot=0 if k % 2 else 90) for k in range(12))
     b = office() + bs(320, pose="sit", arms="hold", face="sad", s=1.8, head_extra=drop(-46, 0) + sweat(40, -40)) + P.desk(320, 800, 440) + chain
     page(6, 1, "#e8eef6", "#b8a58d", b)
-    pile = "".join(P.papers(x, 800 - i * 40, 6) for x in (160, 480) for i in range(4))
-    b = office() + g(boss(pose="sit", arms="type2", face="angry", ground=False, head_extra=sweat(40, -40)), 320, 920, s=1.8) + P.desk(320, 800, 440) + pile
-    b += g(P.monitor_back(0, 0), 320, 800)
+    pile = "".join(P.papers(x, 790 - i * 36, 6) for x in (160, 480) for i in range(4))
+    b = office() + g(boss(pose="sit", arms="type2", face="angry", ground=False, head_extra=sweat(40, -40)), 320, 880, s=1.8) + P.desk(320, 790, 440) + pile
+    b += g(P.monitor_back(0, 0), 320, 790)
     page(6, 2, "#e8eef6", "#b8a58d", b)
     sofa = rect(110, 640, 420, 150, "#e77b6f", rx=40) + rect(90, 720, 80, 130, "#d0645a", rx=26) + rect(470, 720, 80, 130, "#d0645a", rx=26)
     b = '<rect y="270" width="%d" height="%d" fill="#fdf1dc"/>' % (W, FL - 290) + P.window(200, 340, 240, 180) + sofa
