@@ -135,10 +135,11 @@ void AddShapes(Scene& scene) {
 void AddButtons(Scene& scene) {
     auto counter = Label::Create("taps: 0", 28);
     Place(scene, counter, 320, 80);
-    int taps = 0;
-    auto count = [counter, taps](MenuItem*) mutable {
-        ++taps;
-        if (counter) counter->SetString("taps: " + std::to_string(taps));
+    // One count shared by every button (each holds its own copy of the callback).
+    auto taps = std::make_shared<int>(0);
+    auto count = [counter, taps](MenuItem*) {
+        ++*taps;
+        if (counter) counter->SetString("taps: " + std::to_string(*taps));
     };
     auto normal = PaintedSprite(200, Solid({70, 130, 200, 255}));
     auto pressed = PaintedSprite(200, Solid({30, 70, 140, 255}));

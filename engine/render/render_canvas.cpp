@@ -91,7 +91,7 @@ void RenderCanvas::FillRect(const AffineTransform& transform, const Rect& rect, 
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer_, &box);
-    ++counters_.plainCopies;
+    ++counters_.fills;
 }
 
 void RenderCanvas::FillPolygon(const AffineTransform& transform, const std::vector<Vec2>& points,

@@ -33,7 +33,8 @@ class RenderCanvas : public Canvas {
     const AffineTransform& GetDesignToPixels() const { return designToPixels_; }
     // Draw calls by path, for tests and benchmarks.
     struct Counters {
-        int plainCopies = 0;
+        int plainCopies = 0;  // pictures through SDL_RenderCopy
+        int fills = 0;        // untransformed rectangles
         int exCopies = 0;
         int geometry = 0;
     };

@@ -8,6 +8,7 @@
 
 #include "engine/render/font_provider.h"
 #include "engine/render/label.h"
+#include "engine/render/menu.h"
 #include "render_fixture.h"
 
 namespace {
@@ -165,6 +166,26 @@ TEST_F(GalleryTest, TintedTurnedSpriteOverlapsAndAnimationShow) {
     ShowsColour(animated, {255, 210, 0, 255});
     for (int i = 0; i < 30; ++i) Step();
     ShowsColour(animated, {0, 200, 255, 255});
+}
+
+TEST_F(GalleryTest, ItsButtonsAnswerTaps) {
+    engine::Node* menu = Named(engine::gallery::kMenu);
+    ASSERT_NE(menu, nullptr);
+    int items = 0;
+    for (const auto& child : menu->GetChildren()) {
+        if (dynamic_cast<engine::MenuItem*>(child.get()) == nullptr) continue;
+        ++items;
+        engine::Rect box = child->GetBoundingBox();
+        engine::Director::Get().InjectTap({box.MidX(), box.MidY()});
+        Step();
+    }
+    EXPECT_EQ(items, 3);  // an image, a text and an invisible button
+    bool counted = false;
+    engine::Director::Get().GetRunningScene()->ForEachInDrawOrder([&](engine::Node& node) {
+        auto* label = dynamic_cast<engine::Label*>(&node);
+        counted = counted || (label && label->GetString() == "taps: 3");
+    });
+    EXPECT_TRUE(counted);
 }
 
 }  // namespace
