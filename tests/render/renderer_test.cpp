@@ -99,6 +99,14 @@ TEST_F(RendererTest, SpriteTransformsPlaceEveryQuadrant) {
         {"mirrored", [](Sprite& s) { s.SetFlippedX(true); }, {216, 216}, {184, 184}, false},
         {"turned a quarter clockwise", [](Sprite& s) { s.SetRotation(90); }, {216, 216}, {184, 184}, false},
         {"turned half round", [](Sprite& s) { s.SetRotation(180); }, {216, 184}, {184, 216}, false},
+        {"mirrored, then turned a quarter",
+         [](Sprite& s) {
+             s.SetFlippedX(true);
+             s.SetRotation(90);
+         },
+         {216, 184},
+         {184, 216},
+         false},
         {"stretched wide", [](Sprite& s) { s.SetScaleX(2); }, {150, 216}, {250, 184}, true},
         {"upside down by scale", [](Sprite& s) { s.SetScaleY(-1); }, {184, 184}, {216, 216}, false},
     };
