@@ -73,7 +73,8 @@ def build():
         b += rect(x, 110, 46, 110, "#4d5580", stroke="none") + rect(x + 10, 130, 10, 12, YELLOW_L, stroke="none")
     car = path("M 10 60 V 30 Q 10 18 30 16 L 60 12 L 80 -20 H 160 L 184 12 L 220 16 Q 236 18 236 34 V 60 Z", fill=YELLOW)
     car += path("M 88 -12 H 118 V 12 H 70 Z M 128 -12 H 156 L 172 12 H 128 Z", fill=SKY, sw=3)
-    car += circle(60, 62, 20, INK) + circle(190, 62, 20, INK) + rect(96, -36, 50, 16, INK, rx=4)
+    car += circle(60, 62, 20, INK) + circle(190, 62, 20, INK) + rect(96, -36, 50, 16, WHITE, rx=4) + "".join(
+        '<rect x="%d" y="%d" width="6" height="6" fill="%s"/>' % (100 + 6 * i, -34 + 6 * (i % 2), INK) for i in range(7))
     b += g(car, 180, 210, s=0.95)
     b += me(90, arms="wave", face="happy")
     card("EVENT_TAXI", NIGHT, b, floor="#6b6f85")
@@ -164,11 +165,11 @@ def build():
         out += g(worker_head(face, extra=ellipse(0, -44, 30, 12, "#9fd8ff", sw=3) + ellipse(-22, 18, 8, 5, "#ff7a6b", stroke="none") +
                              ellipse(22, 18, 8, 5, "#ff7a6b", stroke="none") + rect(6, 18, 30, 6, WHITE, rx=3, sw=2)),
                  x - 90, FL - 100, s=0.9, rot=-12)
-        out += path("M %d %d C %d %d %d %d %d %d L %d %d L %d %d Z" % (x - 50, FL - 40, x - 40, FL - 110, x + 120, FL - 110, x + 146,
-                                                                        FL - 64, x + 146, FL - 30, x - 50, FL - 30), fill=BLUE_L)
+        out += path("M %d %d C %d %d %d %d %d %d L %d %d L %d %d Z" % (x - 70, FL - 70, x - 40, FL - 120, x + 120, FL - 110, x + 146,
+                                                                        FL - 64, x + 146, FL - 30, x - 70, FL - 30), fill=BLUE_L)
         return out
 
-    b = sick_bed(220) + path("M 300 80 l 10 -30 l 10 30 l 10 -30", stroke=RED, sw=4)
+    b = sick_bed(220) + "".join(path("M %d 120 q 8 -12 0 -24 q -8 -12 0 -24" % x, stroke=RED, sw=4) for x in (300, 324, 348))
     card("ME_ILL", "#dff2ff", b, floor="#c6b9a6")
 
     b = me(180, arms=([(-27, -104), (-22, -80), (0, -70)], [(27, -104), (22, -80), (0, -66)]), face="dizzy", mouth_kind="wavy",
@@ -290,11 +291,17 @@ def build():
                              text(0, -78, "7 1 5", 14, INK))
     card("EVENT_LOTTO", "#e8f1ff", b, floor="#c7b9a4")
 
+    # a brawl: a dust cloud with arms and legs sticking out of it
+    from .style import limb
+    b = limb([(120, 150), (70, 120)], PAPER, 16) + circle(64, 116, 12, SKIN, sw=3)
+    b += limb([(320, 120), (370, 80)], INK, 16) + circle(376, 76, 12, SKIN, sw=3)
+    b += limb([(160, 230), (120, 280)], GREY_D, 18) + ellipse(112, 286, 14, 8, INK, sw=3)
+    b += limb([(290, 230), (340, 276)], INK, 18) + ellipse(348, 282, 14, 8, INK, sw=3)
     cloud = "".join(circle(x, y, r, WHITE) for x, y, r in ((0, 0, 70), (-70, 20, 50), (70, 20, 50), (-40, -50, 44), (40, -50, 44)))
-    b = g(cloud, 220, 170) + circle(150, 120, 20, SKIN) + circle(300, 200, 20, SKIN)
+    b += g(cloud, 220, 170)
     b += poly(star(110, 70, 22, 9), fill=YELLOW, closed=True) + poly(star(340, 90, 18, 7), fill=YELLOW, closed=True)
-    b += g(worker_head("dizzy"), 220, 150, s=0.8) + path("M 180 210 l 10 -10 l 10 10 l 10 -10", stroke=INK, sw=4)
-    b += g(npc_head("thug", "angry"), 300, 110, s=0.6)
+    b += g(worker_head("dizzy"), 190, 160, s=0.7) + g(npc_head("thug", "angry"), 262, 130, s=0.6)
+    b += path("M 150 210 l 10 -10 l 10 10 l 10 -10 M 250 220 l 10 -10 l 10 10", stroke=INK, sw=4)
     card("EVENT_FIGHT", "#ffe0d4", b, floor="#c9a890")
 
     b = '<rect width="%d" height="%d" fill="#2b2e40"/>' % (W, H)

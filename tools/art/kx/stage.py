@@ -74,7 +74,10 @@ def stage_pictures():
                 "L 370 170 L 420 176 Q 444 180 444 204 V 250 Z", fill=YELLOW)
     out += path("M 196 116 H 262 V 168 H 162 Z", fill=SKY) + path("M 276 116 H 326 L 352 168 H 276 Z", fill=SKY)
     out += g(worker_head("shock", "o"), 228, 148, s=0.62)
-    out += rect(206, 84, 72, 20, INK, rx=6) + text(242, 100, "TAXI", 15, YELLOW)
+    # the roof sign: a checker band, which reads "taxi" in any language
+    out += rect(206, 84, 72, 20, WHITE, rx=6) + "".join(
+        '<rect x="%d" y="%d" width="8" height="8" fill="%s"/>' % (212 + 8 * i, 86 + 8 * (i % 2), INK) for i in range(8))
+    out += rect(206, 84, 72, 20, "none", rx=6)
     out += path("M 60 210 H 440", stroke=ORANGE, sw=4) + rect(394, 190, 30, 12, WHITE, rx=4, sw=3)
     for x in (130, 360):
         out += circle(x, 252, 34, INK) + circle(x, 252, 16, GREY_L, sw=3)
