@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/app/log.h"
 
@@ -50,7 +51,10 @@ std::string FileSystem::GetWritablePath() {
             writablePath_ = pref;
             SDL_free(pref);
         } else {
-            writablePath_ = "./";
+            // An absolute fallback: a relative one would be read against the content root.
+            char* cwd = ::getcwd(nullptr, 0);
+            writablePath_ = cwd != nullptr ? std::string(cwd) + "/" : std::string("/tmp/");
+            std::free(cwd);
         }
     }
     return writablePath_;
