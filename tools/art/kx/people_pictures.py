@@ -363,8 +363,9 @@ def tutorial():
     lk = rect(22, 44, 56, 46, GREY, rx=10) + path("M 34 44 V 32 Q 50 10 66 32 V 44", sw=7) + \
         circle(50, 62, 7, INK, stroke="none") + rect(47, 64, 6, 14, INK, stroke="none")
     add("LOCK_SKILL", "game_ui", 100, 100, circle(50, 50, 46, GREY_L, sw=3) + lk)
-    # the number-entry panel: digit wheels are drawn on it by the game
-    w, h = 520, 420
+    # the number-entry panel: the game writes its title 30 below the top (in the header band) and
+    # puts the digit wheels, totals and buttons below
+    w, h = 520, 480
     inp = rect(6, 6, w - 12, h - 12, PAPER, rx=28) + rect(6, 6, w - 12, 56, BLUE_L, rx=28) + \
         rect(8, 36, w - 16, 26, BLUE_L, stroke="none") + path("M 8 62 H %d" % (w - 8)) + rect(6, 6, w - 12, h - 12, "none", rx=28)
     inp += P.coin(40, 34, 14)

@@ -76,7 +76,7 @@ def build():
     add("SHARE", "ui", 72, 72, sh)
 
     # the name field
-    w, h = 280, 64
+    w, h = 270, 64  # the EDIT button stands 190 right of the field's centre
     tf = rect(4, 4, w - 8, h - 8, WHITE, rx=14) + path("M 22 48 H %d" % (w - 22), stroke=GREY, sw=3)
     add("TEXT_FIELD", "ui", w, h, tf)
 
