@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/app/clock.h"
+#include "ui/swallowing_listener.h"
 
 namespace {
 int64_t NowMilliseconds() {
@@ -35,12 +36,7 @@ bool ScrollLayer::init() {
 void ScrollLayer::OnEnter() {
     engine::Node::OnEnter();
     if (listener_) return;
-    listener_ = std::make_shared<engine::TouchListener>();
-    listener_->swallowTouches = true;
-    listener_->onTouchBegan = [this](const engine::Touch& touch) { return TouchBegan(touch); };
-    listener_->onTouchMoved = [this](const engine::Touch& touch) { TouchMoved(touch); };
-    listener_->onTouchEnded = [this](const engine::Touch& touch) { TouchEnded(touch); };
-    listener_->onTouchCancelled = [this](const engine::Touch& touch) { TouchCancelled(touch); };
+    listener_ = MakeSwallowingListener(this);
     AddTouchListener(listener_);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "running_scene_fixture.h"
+
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
@@ -9,28 +11,13 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class ActionsTest : public ::testing::Test {
+class ActionsTest : public RunningSceneTest {
   protected:
-    void SetUp() override {
-        Director::Reset();
-        scene_ = Scene::Create();
-        Director::Get().RunWithScene(scene_);
-    }
-    void TearDown() override {
-        scene_.reset();
-        Director::Reset();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Director::Get().Step(kFrame);
-    }
     std::shared_ptr<Node> AddNode() {
         auto node = Node::Create();
         scene_->AddChild(node);
         return node;
     }
-    std::shared_ptr<Scene> scene_;
 };
 
 TEST_F(ActionsTest, SequenceRunsPartsInTurnAndInstantPartsOnTime) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "running_scene_fixture.h"
+
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
 
@@ -7,17 +9,8 @@ using namespace engine;
 
 namespace {
 
-class InputTest : public ::testing::Test {
+class InputTest : public RunningSceneTest {
   protected:
-    void SetUp() override {
-        Director::Reset();
-        scene_ = Scene::Create();
-        Director::Get().RunWithScene(scene_);
-    }
-    void TearDown() override {
-        scene_.reset();
-        Director::Reset();
-    }
     // A full-screen layer that records the touches it gets.
     std::shared_ptr<Layer> Listening(const std::string& name, int z, bool swallow,
                                      std::vector<std::string>& log) {
@@ -37,7 +30,6 @@ class InputTest : public ::testing::Test {
         Director::Get().InjectTap({320, 568});
         Director::Get().Step(1.0f / 60);
     }
-    std::shared_ptr<Scene> scene_;
 };
 
 TEST_F(InputTest, FrontNodeFirstAndSwallowingHidesTouchFromThoseBehind) {

@@ -1,0 +1,19 @@
+#pragma once
+// The one-touch listener the modal and scroll layers install when they enter the scene:
+// it swallows what it claims and hands every phase to the layer's virtual handlers, so a
+// derived screen overrides them. The handlers reach the layer through a plain pointer:
+// the listener lives in the layer, and dispatch keeps the layer alive while it runs.
+#include <memory>
+
+#include "engine/core/input.h"
+
+template <typename Layer>
+std::shared_ptr<engine::TouchListener> MakeSwallowingListener(Layer* layer) {
+    auto listener = std::make_shared<engine::TouchListener>();
+    listener->swallowTouches = true;
+    listener->onTouchBegan = [layer](const engine::Touch& touch) { return layer->TouchBegan(touch); };
+    listener->onTouchMoved = [layer](const engine::Touch& touch) { layer->TouchMoved(touch); };
+    listener->onTouchEnded = [layer](const engine::Touch& touch) { layer->TouchEnded(touch); };
+    listener->onTouchCancelled = [layer](const engine::Touch& touch) { layer->TouchCancelled(touch); };
+    return listener;
+}
