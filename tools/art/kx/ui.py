@@ -126,8 +126,11 @@ def title_back():
         out += '<rect x="%d" y="1040" width="60" height="10" rx="5" fill="%s"/>' % (20 + i * 100, PAPER)
     # the worker looking up at the tower, the boss watching from a window
     out += g(worker(arms="bag", face="tired", front=rect(-52, -92, 30, 24, BROWN, rx=4, sw=3)), 250, 990, s=1.45)
-    out += g(boss_head("sly"), 622, 340, s=0.62)
-    out += rect(580, 300, 84, 6, INK, stroke="none")
+    # the boss keeps an eye on him from a window below the logo, left of the buttons
+    out += rect(442, 580, 94, 92, "#8b95b8", stroke="none") + rect(446, 584, 88, 86, YELLOW_L, rx=6, sw=3)
+    out += '<clipPath id="win"><rect x="448" y="586" width="84" height="82" rx="5"/></clipPath>'
+    out += '<g clip-path="url(#win)">' + g(boss_head("sly"), 490, 636, s=0.72) + "</g>"
+    out += rect(446, 584, 88, 86, "none", rx=6, sw=3)
     out += path("M 300 700 q 6 -16 12 0 q 6 16 12 0", stroke=INK, sw=3)
     add("TITLE_BACK", "ui", w, h, out)
 
