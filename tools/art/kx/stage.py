@@ -43,7 +43,7 @@ def build():
 
 def stage_pictures():
     scene("MY_SLEEP", bed_scene())
-    add("ZZZ", "game", 110, 90, P.zzz(12, 52, 1.4))
+    add("ZZZ", "game", 110, 100, P.zzz(12, 74, 1.2))
 
     # walking to work with the bag, under a street lamp
     out = rect(70, 60, 12, 240, GREY_D) + path("M 76 64 Q 76 40 104 40 H 120", sw=10, stroke=INK) + \
@@ -93,7 +93,7 @@ def stage_pictures():
     out = shadow(240, 300, 150, 10)
     out += P.office_chair(240, 300, ORANGE)
     out += g(worker(pose="sit", arms="eat", face="happy", mouth_kind="chew", ground=False, blush=True,
-                    front=path("M 20 -128 L 6 -80 M 26 -126 L 14 -80", stroke=BROWN, sw=4)), 240, 300)
+                    front=path("M 20 -128 L 6 -80 M 26 -126 L 14 -80", stroke=BROWN, sw=4)), 240, 300, s=1.25)
     out += table(240, 224)
     out += P.bowl(240, 226, full=True, w=84)
     out += path("M 226 160 q -6 -10 0 -18 M 254 160 q 6 -10 0 -18", stroke=GREY, sw=3)
@@ -102,7 +102,7 @@ def stage_pictures():
 
     out = shadow(240, 300, 150, 10)
     out += P.office_chair(240, 300, GREY)
-    out += g(worker(pose="sit", arms="hold", face="sad", ground=False, head_extra=drop(32, -10)), 240, 300)
+    out += g(worker(pose="sit", arms="hold", face="sad", ground=False, head_extra=drop(32, -10)), 240, 300, s=1.25)
     out += table(240, 224)
     out += P.bowl(240, 226, full=False, w=84)
     out += path("M 300 150 q 10 -8 20 0 t 20 0 M 306 170 q 10 -8 20 0 t 20 0", stroke=GREY_D, sw=3)
@@ -196,14 +196,18 @@ def desk_pictures():
     out += path("M 60 250 q -10 -6 -20 0 M 70 270 q -12 -6 -24 0", stroke=GREY, sw=3)
     add("PREPARE_TO_LEAVE", "game", DW, DH, out)
 
-    # the decoy: a cloth doll of the worker slumped in the chair
-    doll_head = worker_head("closed", "flat")
-    doll_head += circle(-15, 8, 5, INK, stroke="none") + circle(15, 8, 5, INK, stroke="none")
-    doll_head += path("M -34 -6 l 8 4 M -34 4 l 8 0 M 34 -6 l -8 4", stroke=RED, sw=2.5)
+    # the decoy: a cloth doll of the worker slumped in the chair, button eyes and stitches
+    doll_head = circle(-39, 4, 8, "#f3d2b0", sw=3) + circle(39, 4, 8, "#f3d2b0", sw=3) + circle(0, 0, 40, "#f3d2b0")
+    doll_head += path("M -41 2 C -50 -46 -14 -58 6 -54 C 34 -52 50 -30 41 2 L 30 -10 L 18 -2 L 8 -16 L -4 -4 L -16 -16 "
+                      "L -28 -2 Z", fill=INK)
+    doll_head += path("M 4 -53 C 0 -68 14 -76 20 -66", sw=4)
+    for x in (-15, 15):
+        doll_head += circle(x, 8, 7, INK, sw=2) + circle(x, 8, 2, "#f3d2b0", stroke="none")
+    doll_head += path("M -10 26 h 20", stroke=RED, sw=3) + path("M -6 22 v 8 M 0 22 v 8 M 6 22 v 8", stroke=RED, sw=2)
+    doll_head += path("M -30 -10 l 6 6 M -36 12 l 8 0 M 30 -10 l -6 6", stroke=RED, sw=2.5)
     out = P.office_chair(150, 300, GREY_D)
-    out += g(worker(pose="sit", arms="down", face="closed", ground=False, shirt="#f3e2c8", tie=RED), 150, 292)
-    out = out.replace(g(worker_head("closed"), 0, -150), g(doll_head, 0, -150))
-    out += path("M 124 210 l 6 6 l 6 -6 l 6 6 l 6 -6 l 6 6 l 6 -6", stroke=RED, sw=2.5)
+    out += g(worker(pose="sit", arms="down", ground=False, shirt="#f3e2c8", tie=RED, head=g(doll_head, rot=-14)), 150, 292)
+    out += path("M 124 212 l 6 6 l 6 -6 l 6 6 l 6 -6 l 6 6 l 6 -6", stroke=RED, sw=2.5)
     add("MY_DOLL", "game", DW, DH, out)
 
 
