@@ -17,6 +17,7 @@
 #include "engine/app/log.h"
 #include "engine/render/font_provider.h"
 #include "engine/render/gallery.h"
+#include "platform/engine_bindings.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
 
     std::srand(options.hasSeed ? options.seed : static_cast<unsigned>(std::time(nullptr)));
     engine::SetLaunchOptions(options);
+    BindGameToEngine(options);
     engine::FileSystem& files = engine::FileSystem::Get();
     files.SetContentRoot(options.contentRoot);
     if (!std::filesystem::is_directory(options.contentRoot))
