@@ -379,24 +379,33 @@ def tutorial_pages():
     w, h = 320, 568
     body = '<rect width="%d" height="%d" fill="#d6f0fb"/>' % (w, h)
     # status panel
-    body += text(12, 24, "1 / Mon", 14, INK, anchor="start")
+    body += rect(10, 6, 30, 22, WHITE, rx=4, sw=2) + rect(10, 6, 30, 8, RED, rx=4, sw=2)  # the calendar
     body += P.heart(25, 45, 0.5) + rect(45, 35, 200, 20, INK, stroke="none") + rect(45, 35, 150, 20, RED, stroke="none")
     body += poly(star(25, 75, 11, 5), fill=YELLOW, sw=2, closed=True) + rect(45, 65, 200, 20, INK, stroke="none") + \
         rect(45, 65, 60, 20, "#fbf782", stroke="none")
     body += circle(172, 15, 9, YELLOW, sw=2) + text(190, 20, "300", 14, INK, anchor="start")
-    # sun, clock
-    body += circle(120, 150, 15, YELLOW, sw=2)
-    body += text(160, 356, "09:00", 40, INK)
-    # the stage: desk scene in miniature
-    body += g(rect(-70, -70, 140, 110, "#b7c3d6", rx=10, sw=2) + rect(-70, 10, 140, 40, BROWN, rx=4, sw=2), 80, 370)
-    body += g(worker(pose="sit", arms="type", ground=False), 80, 400, s=0.45)
-    body += g(rect(-70, -70, 140, 110, "#b7c3d6", rx=10, sw=2) + rect(-70, 10, 140, 40, BROWN, rx=4, sw=2), 240, 370)
-    body += g(boss(pose="sit", arms="hold", face="sly", ground=False), 240, 400, s=0.42)
+    # sun and clock where the main screen has them (halved): sun 159, clock 225, stage 368 from the top
+    body += circle(100, 159, 15, YELLOW, sw=2)
+    body += text(160, 240, "09:00", 40, INK)
+    from .stage import cubicle, working, boss_working
+    body += g(cubicle() + working(1, ""), 80 - 75, 368 - 80, s=0.5)
+    body += g(g(cubicle(), 300, 0, flip=True) + boss_working(1), 240 - 75, 368 - 80, s=0.5)
     # command bar: five buttons 64 apart at half scale of the screen's bar
     cols = (("#ffe38a", ORANGE), (GREEN_L, GREEN), ("#ffc2a6", ORANGE), (BLUE_L, BLUE), (GREY_L, GREY))
     for i, (f, l) in enumerate(cols):
         x = 32 + i * 64
         body += rect(x - 26, h - 35 - 26, 52, 52, f, rx=14, sw=2.5)
+        cy = h - 35
+        if i == 0:  # abilities: the two faces
+            body += g(worker_head("tired"), x - 9, cy, s=0.22) + g(boss_head("angry"), x + 9, cy + 2, s=0.2)
+        elif i == 1:  # skills: the tree
+            body += path("M %d %d V %d" % (x, cy + 14, cy - 2), stroke=BROWN, sw=4) + circle(x, cy - 8, 9, GREEN, sw=2)
+        elif i == 2:  # items: the bag
+            body += rect(x - 13, cy - 8, 26, 20, BROWN_L, rx=4, sw=2) + path("M %d %d v -6 h 12 v 6" % (x - 6, cy - 8), sw=2)
+        elif i == 3:  # speed
+            body += path("M %d %d L %d %d L %d %d Z" % (x - 7, cy - 10, x + 9, cy, x - 7, cy + 10), fill=WHITE, sw=2)
+        else:  # system: the gear
+            body += circle(x, cy, 11, GREY_L, sw=2.5) + circle(x, cy, 4, WHITE, sw=2)
     body += rect(1, 1, w - 2, h - 2, "none", rx=16, sw=3)
     add("TUTORIAL1", "file:tutorial", w, h, body)
     # the confrontation: worker, boss, the die
