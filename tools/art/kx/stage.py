@@ -261,9 +261,8 @@ def working(frame, variant):
     body += P.keyboard(136, 220, 70)
     body += g(P.monitor_side(0, 0), 236, 220, flip=True)
     if variant == "":
-        body += P.papers(46, 218, 5 if frame == 1 else 6)
-        if frame == 2:
-            body += sweat(178, 110)
+        # frames alternate ten times a second: only the hands and the head move, the rest holds still
+        body += P.papers(46, 218, 5) + sweat(178, 110 if frame == 1 else 106)
     body += props
     if frame == 2 and variant in ("", "K", "M"):
         body += path("M 110 196 l -8 -8 M 164 196 l 8 -8", stroke=GREY_D, sw=3)
@@ -272,44 +271,35 @@ def working(frame, variant):
 
 def boss_working(frame):
     body = P.office_chair(150, 300, BROWN)
-    paper_y = -120 if frame == 1 else -96
+    paper_y = -112 if frame == 1 else -108  # a small bob: the frames swap ten times a second
     news = rect(-64, paper_y, 128, 70, PAPER, rx=4)
     news += path("M 0 %d V %d" % (paper_y, paper_y + 70), stroke=GREY, sw=3)
     for i in range(4):
         news += path("M -54 %d H -10 M 10 %d H 54" % (paper_y + 14 + i * 14, paper_y + 14 + i * 14), stroke=GREY_D, sw=3)
     news += rect(-54, paper_y + 8, 30, 12, GREY_D, sw=0, stroke="none")
     arms = ([(-38, -116), (-58, -92), (-62, paper_y + 40)], [(38, -116), (58, -92), (62, paper_y + 40)])
-    face = "closed" if frame == 1 else "sly"
+    face = "sly"  # pretending to read, watching the worker
     body += g(boss(pose="sit", arms=arms, face=face, ground=False, front=news), 150, 290)
     body += P.desk(150, 218, w=260, top="#c99a72")
-    body += P.mug(230, 218, steam=frame == 2)
+    body += P.mug(230, 218, steam=True)
     body += rect(50, 204, 44, 14, GREEN, rx=4, sw=3)  # the nameplate
-    if frame == 2:
-        body += path("M 96 98 q -10 -4 -16 4", stroke=INK, sw=3)
     return body
 
 
 def company_dinner(frame):
     body = shadow(240, 300, 210, 12)
-    # the boss, glass raised
-    if frame == 1:
-        b_arms = ([(-38, -116), (-58, -92), (-40, -76)], [(38, -116), (62, -140), (66, -176)])
-        glass = rect(56, -206, 22, 30, YELLOW_L, rx=3, sw=3)
-        bface, bm = "happy", "grin"
-    else:
-        b_arms = ([(-38, -116), (-58, -92), (-40, -76)], [(38, -116), (40, -150), (16, -170)])
-        glass = rect(4, -190, 22, 30, YELLOW_L, rx=3, sw=3)
-        bface, bm = "closed", "o"
+    # the boss, glass raised and bobbing with his toast
+    lift = 0 if frame == 1 else 10
+    b_arms = ([(-38, -116), (-58, -92), (-40, -76)], [(38, -116), (62, -140 + lift), (66, -176 + lift)])
+    glass = rect(56, -206 + lift, 22, 30, YELLOW_L, rx=3, sw=3)
+    bface, bm = "happy", "grin" if frame == 1 else "shout"
     body += g(boss(pose="sit", arms=b_arms, face=bface, mouth_kind=bm, ground=False, red=True, front=glass), 340, 272)
     # the worker pouring, smiling for his life
-    if frame == 1:
-        w_arms = ([(-27, -104), (-36, -84), (-14, -80)], [(27, -104), (44, -90), (52, -104)])
-        bottle = g(rect(-10, -40, 20, 50, GREEN, rx=6, sw=3) + rect(-5, -58, 10, 20, GREEN, sw=3), 62, -110, rot=60)
-    else:
-        w_arms = ([(-27, -104), (-36, -84), (-14, -80)], [(27, -104), (40, -84), (36, -72)])
-        bottle = ""
+    tilt = 60 if frame == 1 else 48
+    w_arms = ([(-27, -104), (-36, -84), (-14, -80)], [(27, -104), (44, -90), (52, -104)])
+    bottle = g(rect(-10, -40, 20, 50, GREEN, rx=6, sw=3) + rect(-5, -58, 10, 20, GREEN, sw=3), 62, -110, rot=tilt)
     body += g(worker(pose="sit", arms=w_arms, face="happy", mouth_kind="grin", ground=False,
-                     head_extra=sweat(30, -24) + (drop(-34, -6) if frame == 2 else ""), front=bottle), 130, 272)
+                     head_extra=sweat(30, -24) + drop(-34, -6), front=bottle), 130, 272)
     # the table and the grill
     body += rect(40, 226, 400, 20, BROWN_L, rx=8) + rect(70, 246, 20, 54, BROWN, sw=3) + rect(390, 246, 20, 54, BROWN, sw=3)
     body += ellipse(240, 222, 54, 14, GREY_D) + path("M 196 222 H 284 M 204 214 H 276 M 204 230 H 276", stroke=GREY, sw=3)
@@ -317,8 +307,6 @@ def company_dinner(frame):
     for dx in (-16, 4, 24):
         body += path("M %d 200 q -6 -10 0 -20 q 6 -10 0 -20" % (240 + dx), stroke=GREY, sw=3, extra='opacity="0.8"')
     body += rect(400, 190, 16, 36, GREEN, rx=5, sw=3) + rect(60, 204, 18, 22, YELLOW_L, rx=3, sw=3)
-    if frame == 2:
-        body += text(420, 120, "!", 40, RED)
     return body
 
 
