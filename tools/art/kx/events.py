@@ -15,7 +15,8 @@ def card(rid, bg, body, floor=None):
     out = ""
     if floor:
         out += '<rect y="%d" width="%d" height="%d" fill="%s"/>' % (FL - 16, W, H, floor)
-    add(rid, "file:events", W, H, clip_card(W, H, out + body, bg, rx=20))
+    # square corners: the event card draws its own square outline round the picture
+    add(rid, "file:events", W, H, clip_card(W, H, out + body, bg, rx=0))
 
 
 def me(x, s=1.15, **kw):

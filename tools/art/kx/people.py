@@ -237,8 +237,7 @@ def npc_head(kind, face="open", m=None):
     elif kind == "yogurt":
         out = path("M -46 30 C -58 -50 58 -50 46 30 Q 0 10 -46 30 Z", fill=BROWN) + out
         out += face_plain(face, m)
-        out += path("M -42 -14 Q -40 -54 0 -54 Q 40 -54 42 -14 Z", fill=YELLOW) + path("M -10 -16 H 64", stroke=YELLOW, sw=10) + \
-            path("M -10 -16 H 64", stroke=INK, sw=2)
+        out += path("M -42 -14 Q -40 -54 0 -54 Q 40 -54 42 -14 Z", fill=YELLOW) + ellipse(0, -14, 50, 8, YELLOW, sw=3)
     elif kind == "god":
         out += face_plain("closed", "smile")
         out += path("M -30 20 Q -40 70 0 90 Q 40 70 30 20 Q 0 34 -30 20 Z", fill=WHITE)

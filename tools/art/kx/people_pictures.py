@@ -273,7 +273,7 @@ def death():
     for x in (60, 380):
         body += circle(x, 250, 10, PINK, sw=3) + path("M %d 260 V 284" % x, stroke=GREEN, sw=4)
     body += '<g opacity="0.85">' + g(ghost_body(), 90, 150, s=0.55) + "</g>"
-    add("TOMB", "file:events", W, H, clip_card(W, H, body, "#4a5078", rx=20))
+    add("TOMB", "file:events", W, H, clip_card(W, H, body, "#4a5078", rx=0))
     gw, gh = 420, 520
     gbody = '<ellipse cx="210" cy="500" rx="120" ry="14" fill="%s" opacity="0.12"/>' % INK
     gbody += g(ghost_body(), 210, 250, s=1.6)
