@@ -146,7 +146,9 @@ int GameData::GetHealthMax() const {
 }
 
 int GameData::GetHungryMax() const {
-    return 21 + 7 * GetSkillLevel("S_DRIP");
+    // Levels come from the save file unchecked: a huge one saturates instead of wrapping.
+    int64_t max = 21 + 7 * int64_t{GetSkillLevel("S_DRIP")};
+    return static_cast<int>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, max)));
 }
 
 void GameData::AddHealth(int d) {

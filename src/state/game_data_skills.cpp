@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 
@@ -38,7 +39,7 @@ int GameData::GetTotalSkillLevel() const {
 }
 
 int GameData::GetNextSkillPoint(int levels) {
-    return static_cast<int>(std::min<int64_t>(5 * int64_t{levels} + 5, 50));
+    return static_cast<int>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(5 * int64_t{levels} + 5, 50)));
 }
 
 int GameData::GetTotalSkillPoint() const {
@@ -62,8 +63,9 @@ Skill* GameData::GetRootSkill(Skill* skill) const {
 }
 
 namespace {
-std::map<std::string, int> BranchTotals(const GameData& game) {
-    std::map<std::string, int> totals;
+// Summed in 64 bits: two branches of huge levels from a damaged save must not wrap.
+std::map<std::string, int64_t> BranchTotals(const GameData& game) {
+    std::map<std::string, int64_t> totals;
     for (const auto& skill : game.GetSkillList()) {
         Skill* top = game.GetRootSkill(skill.get());
         totals[top->GetData()->GetID()] += skill->GetLevel();
@@ -74,7 +76,7 @@ std::map<std::string, int> BranchTotals(const GameData& game) {
 
 std::string GameData::GetTopSkill() const {
     std::string best;
-    int bestTotal = 0;
+    int64_t bestTotal = 0;
     // Ascending IDs and a strict comparison: a tie goes to the smaller ID.
     for (const auto& entry : BranchTotals(*this)) {
         if (entry.second > bestTotal) {
@@ -86,14 +88,17 @@ std::string GameData::GetTopSkill() const {
 }
 
 int GameData::GetPsychicPoint() const {
-    std::map<std::string, int> totals = BranchTotals(*this);
+    std::map<std::string, int64_t> totals = BranchTotals(*this);
     auto found = totals.find(kPsychicBranch);
-    return found == totals.end() ? 0 : found->second;
+    if (found == totals.end()) return 0;
+    return static_cast<int>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, found->second)));
 }
 
 bool GameData::LevelUpSkill(Skill* skill) {
     if (skill == nullptr || !skill->IsEnableLevelUp()) return false;
-    AddPlayerAsset(ASSET_EXTRA, -GetNextSkillPoint());
+    // Negated in 64 bits: the price of a run of negative levels can be the lowest int.
+    int64_t price = GetNextSkillPoint();
+    AddPlayerAsset(ASSET_EXTRA, static_cast<int32_t>(std::min<int64_t>(INT32_MAX, -price)));
     skill->LevelUp();
     if (std::strcmp(GetRootSkill(skill)->GetData()->GetID(), kCrimeBranch) == 0) IncreaseSin();
     return true;

@@ -124,4 +124,24 @@ TEST_F(SkillsTest, PsychicPointsAreTheLevelsOfThePsychicBranch) {
     EXPECT_EQ(game_->GetPsychicPoint(), 7);
 }
 
+// A damaged save can carry any level; the sums saturate instead of wrapping.
+TEST_F(SkillsTest, HugeLoadedLevelsSaturate) {
+    const int kHuge = 2000000000;
+    S("S_BODY")->SetLevel(kHuge);
+    S("S_HEALTH")->SetLevel(kHuge);
+    S("S_PSYCHIC")->SetLevel(kHuge - 1);
+    S("S_MIND_CONTROL")->SetLevel(kHuge - 1);
+    EXPECT_EQ(game_->GetTopSkill(), "S_BODY");  // 4000000000 against 3999999998
+    EXPECT_EQ(game_->GetPsychicPoint(), 2147483647);
+    S("S_DRIP")->SetLevel(kHuge);
+    EXPECT_EQ(game_->GetHungryMax(), 2147483647);
+    EXPECT_EQ(GameData::GetNextSkillPoint(-2147483647 - 1), -2147483647 - 1);
+
+    // The lowest price there is still pays out without overflowing.
+    for (const char* id : {"S_BODY", "S_HEALTH", "S_PSYCHIC", "S_MIND_CONTROL", "S_DRIP"}) S(id)->SetLevel(0);
+    S("S_REBIRTH")->SetLevel(-2147483647 - 1);
+    EXPECT_TRUE(game_->LevelUpSkill(S("S_DRIP")));
+    EXPECT_EQ(game_->GetPlayerAsset(GameData::ASSET_EXTRA), 2000000000);
+}
+
 }  // namespace
