@@ -1,5 +1,6 @@
 #include "content/game_setting.h"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "content/json_io.h"
@@ -55,10 +56,16 @@ void GameSetting::SetDeviceLocaleSource(LocaleSource source) {
     DeviceLocale() = std::move(source);
 }
 
+// Only the language part counts, whole: "kok" (Konkani) is not Korean. ':' ends it too,
+// for a LANGUAGE variable that lists several ("ja:en").
 GameSetting::Language GameSetting::LanguageFromLocale(const std::string& locale) {
-    auto startsWith = [&](const char* prefix) { return locale.compare(0, 2, prefix) == 0; };
-    if (startsWith("ko")) return LANGUAGE_KOR;
-    if (startsWith("ja")) return LANGUAGE_JPN;
+    std::string language;
+    for (char c : locale) {
+        if (c == '_' || c == '-' || c == '.' || c == '@' || c == ':') break;
+        language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (language == "ko") return LANGUAGE_KOR;
+    if (language == "ja") return LANGUAGE_JPN;
     return LANGUAGE_ENG;
 }
 

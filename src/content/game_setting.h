@@ -8,7 +8,9 @@
 
 class GameSetting {
   public:
-    enum Language {
+    // Any int is a valid value: a "setting.json" edited by hand may hold one the game does
+    // not have, which reads Korean texts (GetLanguageID) and must not be undefined.
+    enum Language : int {
         LANGUAGE_KOR = 0,
         LANGUAGE_ENG = 1,
         LANGUAGE_JPN = 2,

@@ -14,7 +14,8 @@ TEST_F(GameSettingTest, DeviceLanguageMapsToKoreanJapaneseOrEnglish) {
         const char* id;
     } cases[] = {
         {"ko", "KOR"},    {"ko_KR.UTF-8", "KOR"}, {"ja_JP", "JPN"}, {"ja", "JPN"}, {"fr_FR", "ENG"},
-        {"en_GB", "ENG"}, {"C", "ENG"},           {"", "ENG"},      {"k", "ENG"},
+        {"en_GB", "ENG"}, {"C", "ENG"},           {"", "ENG"},      {"k", "ENG"},  {"kok_IN", "ENG"},
+        {"jam", "ENG"},   {"KO-KR", "KOR"},       {"ja:en", "JPN"},
     };
     for (const auto& c : cases) {
         locale_ = c.locale;
@@ -87,6 +88,9 @@ TEST_F(GameSettingTest, DamagedOrPartialSettingFileReadsZeros) {
         {"{\"LANGUAGE\": 2, \"MUSIC_VOL\"", 0, 0, 0},
         {"{\"MUSIC_VOL\": 8}", 0, 8, 0},
         {"[1, 2, 3]", 0, 0, 0},
+        // A language the game does not have reads as Korean texts without breaking the value.
+        {"{\"LANGUAGE\": 7, \"MUSIC_VOL\": 2, \"EFFECT_VOL\": 4}", 7, 2, 4},
+        {"{\"LANGUAGE\": -1}", -1, 0, 0},
     };
     for (const auto& c : cases) {
         WriteFile(writable_ + "setting.json", c.text);
@@ -97,6 +101,9 @@ TEST_F(GameSettingTest, DamagedOrPartialSettingFileReadsZeros) {
         EXPECT_EQ(setting.GetLanguage(), c.language) << c.text;
         EXPECT_EQ(setting.musicVolume, c.music) << c.text;
         EXPECT_EQ(setting.effectVolume, c.effect) << c.text;
+        if (c.language < 0 || c.language > 2) {
+            EXPECT_EQ(setting.GetLanguageID(), "KOR") << c.text;
+        }
         GameSetting::Reset();
     }
 }
