@@ -167,6 +167,11 @@ TEST_F(GameDataTest, SucceedingRunInheritsPointsAndSkipsTheTutorial) {
         EXPECT_EQ(game.GetSkillLevel("S_LUCK"), 0);
         for (int n = 0; n < GameData::kTutorialCount; ++n)
             EXPECT_EQ(game.IsTutorialDone(n), c.tutorialSkipped);
+        // A plain restart of the same run still counts the points it holds.
+        game.NewGame();
+        EXPECT_FALSE(game.IsSecondTry());
+        EXPECT_EQ(game.GetSucceedPoint(), c.points);
+        EXPECT_EQ(game.IsTutorialDone(0), c.tutorialSkipped);
         game.SucceedEnd();
         EXPECT_EQ(game.GetSucceedPoint(), 0);
     }
