@@ -1,6 +1,8 @@
 // The progress that outlives every run: endings reached, deaths, the name offered for the
 // next worker ("extra.json") and one tomb per death ("tomb.json"). Both files are written
 // whole, at once, whenever they change.
+#include <climits>
+
 #include "content/game_state.h"
 #include "content/json_io.h"
 
@@ -35,8 +37,9 @@ void GameState::AddClear(int ending) {
     if (clears.insert(ending).second) SaveExtra();
 }
 
+// The count comes from a file the player can edit; at the top of the int range it stays.
 void GameState::IncreaseDeathCount() {
-    ++deathCount;
+    if (deathCount < INT_MAX) ++deathCount;
     SaveExtra();
 }
 

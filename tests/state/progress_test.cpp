@@ -102,6 +102,16 @@ TEST_F(ProgressTest, ProgressOfTheWrongShapeReadsAsEmpty) {
     EXPECT_EQ(catalogue.GetTombList()[1].day, 0);
 }
 
+TEST_F(ProgressTest, DeathCountAtTheTopOfTheRangeStaysThere) {
+    WriteFile(writable_ + "extra.json", R"({"CLEAR": [], "NAME": "A", "DEATH": 2147483647})");
+    GameState& catalogue = Load();
+    catalogue.IncreaseDeathCount();
+    EXPECT_EQ(catalogue.GetDeathCount(), 2147483647);
+    Json::Value extra;
+    ASSERT_TRUE(ReadJson("extra.json", extra));
+    EXPECT_EQ(extra["DEATH"].asInt(), 2147483647);
+}
+
 TEST_F(ProgressTest, ReloadingAfterALanguageChangeKeepsTheClears) {
     GameState& catalogue = Load();
     catalogue.AddClear(1);
