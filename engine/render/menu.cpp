@@ -13,7 +13,12 @@ std::shared_ptr<MenuItem> MenuItem::Create(Callback callback) {
     return item;
 }
 
-MenuItem::MenuItem() = default;
+// A button dims and greys as a whole, its pictures and caption with it: screens show an
+// unavailable choice by the button's own opacity or colour.
+MenuItem::MenuItem() {
+    SetCascadeOpacityEnabled(true);
+    SetCascadeColorEnabled(true);
+}
 
 void MenuItem::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

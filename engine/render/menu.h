@@ -14,6 +14,8 @@
 
 namespace engine {
 
+// A button's opacity and colour reach everything it holds (its pictures and a caption
+// added as a child), so a dimmed or greyed button looks dimmed or greyed as a whole.
 class MenuItem : public Node {
   public:
     using Callback = std::function<void(MenuItem*)>;

@@ -141,6 +141,34 @@ TEST_F(MenuTest, DisabledPictureShowsWhenThereIsOne) {
     EXPECT_TRUE(render_test::Near(Pixel(200, 200), {0, 0, 255, 255}));
 }
 
+TEST_F(MenuTest, OpacityAndColourOfAButtonReachItsPicturesAndCaption) {
+    auto caption = Square({255, 255, 255, 255}, 20);
+    caption->SetPosition(25, 25);  // the middle of the button
+    button_->AddChild(caption, 10);
+    struct Case {
+        const char* what;
+        uint8_t opacity;
+        engine::Color3B colour;
+        engine::Color4B picture, text;
+    } cases[] = {
+        {"as made", 255, {255, 255, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}},
+        {"half opacity",
+         128,
+         {255, 255, 255},
+         {0, 0, 128, 255},
+         {128, 128, 192, 255}},  // over the dimmed picture
+        {"grey", 255, engine::Color3B::Gray(), {0, 0, 166, 255}, {166, 166, 166, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        button_->SetOpacity(c.opacity);
+        button_->SetColor(c.colour);
+        Step();
+        EXPECT_TRUE(render_test::Near(Pixel(180, 180), c.picture, 3));
+        EXPECT_TRUE(render_test::Near(Pixel(200, 200), c.text, 3));
+    }
+}
+
 TEST_F(MenuTest, ACallbackMayRemoveItsOwnMenu) {
     button_->SetCallback([this](MenuItem* item) {
         pressed_.push_back(item);
