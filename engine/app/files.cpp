@@ -40,6 +40,13 @@ void FileSystem::SetContentRoot(const std::string& directory) {
 
 void FileSystem::SetWritablePath(const std::string& directory) {
     writablePath_ = directory;
+    // Kept absolute: reads of relative paths go to the content root, so a relative
+    // --save-dir would be written in one place and looked for in another.
+    if (!writablePath_.empty() && writablePath_[0] != '/') {
+        char* cwd = ::getcwd(nullptr, 0);
+        if (cwd != nullptr) writablePath_ = std::string(cwd) + "/" + writablePath_;
+        std::free(cwd);
+    }
     if (!writablePath_.empty() && writablePath_.back() != '/') writablePath_ += '/';
     if (!writablePath_.empty()) ::mkdir(writablePath_.c_str(), 0755);
 }

@@ -59,4 +59,20 @@ TEST_F(FilesTest, ReadResolvesRelativePathsAgainstContentRoot) {
     files.Reset();
 }
 
+TEST_F(FilesTest, RelativeWritableDirectoryIsMadeAbsolute) {
+    auto& files = engine::FileSystem::Get();
+    char* cwd = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(directory_.c_str()), 0);
+    files.SetContentRoot("/nonexistent-content");
+    files.SetWritablePath("saves");
+    std::string writable = files.GetWritablePath();
+    EXPECT_EQ(writable, directory_ + "/saves/");
+    // What is written there is read back from there, not from under the content root.
+    ASSERT_TRUE(engine::AtomicReplace(writable + "setting.json", "tmp.json", "{}", 2));
+    EXPECT_EQ(Read(writable + "setting.json"), "{}");
+    ASSERT_EQ(chdir(cwd), 0);
+    std::free(cwd);
+    files.Reset();
+}
+
 }  // namespace
