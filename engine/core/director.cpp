@@ -141,12 +141,17 @@ void Director::FinishTransitionIfDone() {
     dispatcher_.Clear();
 }
 
-void Director::SwitchTo(std::shared_ptr<Scene> next) {
-    // A switch during a cross-fade first completes it.
+// A switch during a cross-fade first completes it, so that no transition is ever replaced,
+// pushed under another scene or popped half done.
+void Director::CompleteRunningTransition() {
     if (running_ && running_->AsTransition()) {
         running_->AsTransition()->Advance(running_->AsTransition()->GetDuration());
         FinishTransitionIfDone();
     }
+}
+
+void Director::SwitchTo(std::shared_ptr<Scene> next) {
+    CompleteRunningTransition();
     std::shared_ptr<Scene> old = running_;
     dispatcher_.CancelActiveTouch();
     if (TransitionScene* transition = next->AsTransition()) {
@@ -175,16 +180,26 @@ void Director::ApplyPendingScene() {
         case PendingOp::Replace:
             if (next) SwitchTo(next);
             break;
-        case PendingOp::Push:
-            if (running_) {
-                running_->OnExit();
-                stack_.push_back(running_);
-            }
+        case PendingOp::Push: {
+            if (!next) break;
+            CompleteRunningTransition();
+            dispatcher_.CancelActiveTouch();
+            std::shared_ptr<Scene> below = running_;
+            if (below) stack_.push_back(below);
             running_ = next;
+            if (TransitionScene* transition = next->AsTransition()) {
+                // The scene beneath leaves the stage when the fade is over, and stays whole.
+                transition->Begin(below, true);
+                break;
+            }
+            if (below) below->OnExit();
             running_->OnEnter();
             running_->OnEnterTransitionDidFinish();
             break;
+        }
         case PendingOp::Pop:
+            CompleteRunningTransition();
+            dispatcher_.CancelActiveTouch();
             if (!stack_.empty()) {
                 std::shared_ptr<Scene> previous = stack_.back();
                 stack_.pop_back();

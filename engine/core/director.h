@@ -93,6 +93,7 @@ class Director {
     void ApplyPendingScene();
     void SwitchTo(std::shared_ptr<Scene> next);
     void FinishTransitionIfDone();
+    void CompleteRunningTransition();
 
     Size frameSize_{640, 1136};
     Size designSize_{640, 1136};

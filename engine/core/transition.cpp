@@ -9,8 +9,9 @@ namespace engine {
 TransitionScene::TransitionScene(float duration, std::shared_ptr<Scene> incoming)
     : in_(std::move(incoming)), duration_(std::max(duration, 0.0f)) {}
 
-void TransitionScene::Begin(std::shared_ptr<Scene> outgoing) {
+void TransitionScene::Begin(std::shared_ptr<Scene> outgoing, bool keepOutgoing) {
     out_ = std::move(outgoing);
+    keepOutgoing_ = keepOutgoing;
     OnEnter();
     if (out_) out_->OnExitTransitionDidStart();
     if (in_) in_->OnEnter();
@@ -25,7 +26,7 @@ void TransitionScene::Finish() {
     finished_ = true;
     if (out_) {
         out_->OnExit();
-        out_->Cleanup();
+        if (!keepOutgoing_) out_->Cleanup();
     }
     if (in_) in_->OnEnterTransitionDidFinish();
 }

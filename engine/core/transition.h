@@ -17,8 +17,9 @@ class TransitionScene : public Scene {
     float GetDuration() const { return duration_; }
     bool IsFinished() const { return elapsed_ >= duration_ - 1e-6; }
 
-    // Called by the director when the transition takes the stage.
-    void Begin(std::shared_ptr<Scene> outgoing);
+    // Called by the director when the transition takes the stage. A pushed scene keeps
+    // the one beneath: it leaves the stage without losing its actions and callbacks.
+    void Begin(std::shared_ptr<Scene> outgoing, bool keepOutgoing = false);
     void Advance(float dt);
     // Ends the old scene and tells the new one its entry transition has finished.
     void Finish();
@@ -32,6 +33,7 @@ class TransitionScene : public Scene {
     float duration_;
     double elapsed_ = 0;  // summed in double, like action time
     bool finished_ = false;
+    bool keepOutgoing_ = false;
 };
 
 class TransitionFade : public TransitionScene {

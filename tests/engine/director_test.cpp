@@ -101,6 +101,32 @@ TEST_F(DirectorTest, PushAndPopKeepTheSceneBelow) {
                                         "menu:exit", "game:enter", "game:ready", "menu:destroyed"}));
 }
 
+TEST_F(DirectorTest, AFadedPushComesToLifeAndThePopFindsTheSceneBelowWhole) {
+    auto& director = Director::Get();
+    auto game = std::make_shared<LoggedScene>("game", log);
+    director.RunWithScene(game);
+    game->RunAction(RepeatForever::Create(MoveBy::Create(1, {60, 0})));
+    auto menu = std::make_shared<LoggedScene>("menu", log);
+    int began = 0;
+    auto listener = std::make_shared<TouchListener>();
+    listener->onTouchBegan = [&](const Touch&) { return ++began, true; };
+    menu->AddTouchListener(listener);
+    director.PushScene(TransitionFade::Create(0.5f, menu));
+    for (int i = 0; i < 40; ++i) director.Step(1.0f / 60);
+    EXPECT_EQ(director.GetRunningScene(), menu.get());
+    director.InjectTap({10, 10});
+    director.Step(1.0f / 60);
+    EXPECT_EQ(began, 1);
+    director.PopScene();
+    director.Step(1.0f / 60);
+    menu.reset();
+    EXPECT_EQ(director.GetRunningScene(), game.get());
+    EXPECT_EQ(game->GetNumberOfRunningActions(), 1u);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"game:enter", "game:ready", "menu:enter", "game:exit", "menu:ready",
+                                        "menu:exit", "game:enter", "game:ready", "menu:destroyed"}));
+}
+
 TEST_F(DirectorTest, StoppedLoopAdvancesNothing) {
     auto& director = Director::Get();
     auto scene = Scene::Create();
