@@ -71,10 +71,12 @@ void Sequence::StartWithTarget(Node* target) {
     index_ = 0;
     currentStarted_ = false;
     stopped_ = false;
+    ++generation_;
 }
 
 void Sequence::Update(float t) {
     float now = t * duration_;
+    const unsigned generation = generation_;
     while (index_ < actions_.size() && !stopped_) {
         FiniteTimeAction& part = *actions_[index_];
         if (!currentStarted_) {
@@ -89,8 +91,9 @@ void Sequence::Update(float t) {
             return;
         }
         part.Update(1.0f);
-        // A callback in the part may have stopped this sequence (its node removed).
-        if (stopped_) return;
+        // A callback in the part may have stopped this sequence (its node removed), or
+        // run it again: the new run starts at the next step, from its beginning.
+        if (stopped_ || generation != generation_) return;
         part.Stop();
         ++index_;
         currentStarted_ = false;
@@ -123,15 +126,17 @@ void Repeat::StartWithTarget(Node* target) {
     IntervalAction::StartWithTarget(target);
     completed_ = 0;
     stopped_ = false;
+    ++generation_;
     if (inner_ && times_ > 0) inner_->StartWithTarget(target);
 }
 
 void Repeat::Update(float t) {
     if (!inner_ || times_ == 0) return;
     float rounds = t * static_cast<float>(times_);
+    const unsigned generation = generation_;
     while (completed_ < times_ && (rounds >= static_cast<float>(completed_ + 1) || t >= 1.0f)) {
         inner_->Update(1.0f);
-        if (stopped_) return;
+        if (stopped_ || generation != generation_) return;
         inner_->Stop();
         ++completed_;
         if (completed_ < times_) inner_->StartWithTarget(target_);

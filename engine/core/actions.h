@@ -61,6 +61,7 @@ class Sequence : public IntervalAction {
     size_t index_ = 0;
     bool currentStarted_ = false;
     bool stopped_ = false;
+    unsigned generation_ = 0;  // counts starts: a part may start this sequence anew
 };
 
 class Repeat : public IntervalAction {
@@ -77,6 +78,7 @@ class Repeat : public IntervalAction {
     int times_;
     int completed_ = 0;
     bool stopped_ = false;
+    unsigned generation_ = 0;
 };
 
 class RepeatForever : public Action {

@@ -100,6 +100,31 @@ TEST_F(ActionsTest, RepeatForeverKeepsRhythmAndKeptActionCanRunAgain) {
     EXPECT_EQ(blinks, 5);
 }
 
+TEST_F(ActionsTest, KeptActionRestartedFromItsOwnCallbackStartsOverCleanly) {
+    // A die that rolls again after each face: the same kept sequence runs itself anew.
+    auto node = AddNode();
+    std::vector<int> faces;
+    std::shared_ptr<Sequence> roll;
+    roll = Sequence::Create({DelayTime::Create(0.1f), CallFunc::Create([&] {
+                                 faces.push_back(1);
+                                 if (faces.size() < 3) node->RunAction(roll);
+                             }),
+                             CallFunc::Create([&] { faces.push_back(2); }), DelayTime::Create(0.1f),
+                             CallFunc::Create([&] { faces.push_back(3); })});
+    node->RunAction(roll);
+    Frames(5);
+    EXPECT_TRUE(faces.empty());
+    Frames(1);  // 0.1 s: the first face, and the restart cuts the rest of the first round
+    EXPECT_EQ(faces, (std::vector<int>{1}));
+    Frames(6);
+    EXPECT_EQ(faces, (std::vector<int>{1, 1}));
+    Frames(6);
+    EXPECT_EQ(faces, (std::vector<int>{1, 1, 1, 2}));
+    Frames(6);
+    EXPECT_EQ(faces, (std::vector<int>{1, 1, 1, 2, 3}));
+    EXPECT_EQ(node->GetNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionsTest, RepeatAndFadeReachExactEnds) {
     auto node = AddNode();
     int ticks = 0;
