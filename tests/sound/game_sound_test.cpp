@@ -67,6 +67,7 @@ TEST_F(GameSoundTest, MusicRestartsOnlyWhenNotPlaying) {
     EXPECT_TRUE(Sound().IsMusicLoop());
     Sound().PlayMusic("BGM_MAIN", true);
     EXPECT_EQ(Sound().GetMusicId(), first);  // started once
+    AudioEngine::Get().Update();             // a looping piece does not end by itself
     EXPECT_TRUE(Sound().IsPlaying());
 
     Sound().PauseMusic();
