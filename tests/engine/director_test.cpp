@@ -89,6 +89,40 @@ TEST_F(DirectorTest, TouchesWaitUntilTheFadeIsOver) {
     EXPECT_EQ(began, 1);
 }
 
+TEST_F(DirectorTest, BackKeyListenerInstalledOnceTheEntryIsOverHearsOnlyLaterPresses) {
+    // The way a screen ignores the back key until its entry transition has finished.
+    struct Case {
+        const char* what;
+        float fade;  // 0: a plain replace
+        int framesBeforeBack;
+        int heard;
+    } cases[] = {
+        {"plain replace", 0, 1, 1}, {"during the fade", 0.5f, 10, 0}, {"after the fade", 0.5f, 40, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Director::Reset();
+        auto& director = Director::Get();
+        director.RunWithScene(Scene::Create());
+        auto title = Scene::Create();
+        int heard = 0;
+        title->SetOnEnterTransitionDidFinish([&] {
+            auto keys = std::make_shared<KeyListener>();
+            keys->onKeyReleased = [&](KeyCode key) { heard += key == KeyCode::Back ? 1 : 0; };
+            title->AddKeyListener(keys);
+        });
+        if (c.fade > 0) {
+            director.ReplaceScene(TransitionFade::Create(c.fade, title));
+        } else {
+            director.ReplaceScene(title);
+        }
+        for (int i = 0; i < c.framesBeforeBack; ++i) director.Step(1.0f / 60);
+        director.InjectBack();
+        for (int i = 0; i < 40; ++i) director.Step(1.0f / 60);
+        EXPECT_EQ(heard, c.heard);
+        title.reset();
+    }
+}
+
 TEST_F(DirectorTest, PushAndPopKeepTheSceneBelow) {
     auto& director = Director::Get();
     director.RunWithScene(std::make_shared<LoggedScene>("game", log));
