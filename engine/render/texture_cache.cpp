@@ -1,6 +1,13 @@
 #include "engine/render/texture_cache.h"
 
 namespace engine {
+namespace {
+
+size_t BytesOf(const Texture& texture) {
+    return static_cast<size_t>(texture.GetPixelWidth()) * static_cast<size_t>(texture.GetPixelHeight()) * 4;
+}
+
+}  // namespace
 
 TextureCache& TextureCache::Get() {
     static TextureCache cache;
@@ -9,9 +16,14 @@ TextureCache& TextureCache::Get() {
 
 std::shared_ptr<Texture> TextureCache::Load(const std::string& path) {
     auto found = textures_.find(path);
-    if (found != textures_.end()) return found->second;
+    if (found != textures_.end()) {
+        found->second.lastUse = ++uses_;
+        return found->second.texture;
+    }
     auto texture = Texture::FromFile(path);
-    if (texture) textures_[path] = texture;
+    if (!texture) return nullptr;
+    textures_[path] = {texture, ++uses_};
+    Trim(texture.get());
     return texture;
 }
 
@@ -25,6 +37,36 @@ void TextureCache::Remove(const std::string& path) {
 
 void TextureCache::Clear() {
     textures_.clear();
+}
+
+void TextureCache::SetByteBudget(size_t bytes) {
+    budget_ = bytes;
+    Trim(nullptr);
+}
+
+size_t TextureCache::GetCachedBytes() const {
+    size_t total = 0;
+    for (const auto& entry : textures_) total += BytesOf(*entry.second.texture);
+    return total;
+}
+
+// Only files held by the cache alone count against the budget and can go; the oldest
+// asked for go first. The file just read counts as unshown (its caller may let it go at
+// once) but stays. Called when a file comes in, so the walk is rare.
+void TextureCache::Trim(const Texture* fresh) {
+    for (;;) {
+        size_t unused = 0;
+        auto oldest = textures_.end();
+        for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+            const Texture* texture = it->second.texture.get();
+            if (texture != fresh && it->second.texture.use_count() > 1) continue;
+            unused += BytesOf(*texture);
+            if (texture == fresh) continue;
+            if (oldest == textures_.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+        }
+        if (unused <= budget_ || oldest == textures_.end()) return;
+        textures_.erase(oldest);
+    }
 }
 
 }  // namespace engine

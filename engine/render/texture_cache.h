@@ -1,6 +1,13 @@
 #pragma once
 // Image files loaded once: every sprite of the same file shares one texture. Paths are
 // relative to the content root (engine::FileSystem); absolute paths are taken as given.
+//
+// The cache keeps files nobody shows any more only up to a budget of pixel bytes, the
+// least recently asked for going first: the ending pages alone are several hundred
+// megabytes at full size, and the gallery can replay every one of them. A file still
+// shown is never dropped; one dropped is simply read again when next asked for.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -20,8 +27,22 @@ class TextureCache {
     void Remove(const std::string& path);
     void Clear();
 
+    // Pixel bytes (4 a pixel) that files nobody shows may keep; 64 MB unless set.
+    void SetByteBudget(size_t bytes);
+    size_t GetByteBudget() const { return budget_; }
+    // Pixel bytes of every cached file, shown or not.
+    size_t GetCachedBytes() const;
+
   private:
-    std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+    struct Entry {
+        std::shared_ptr<Texture> texture;
+        uint64_t lastUse = 0;
+    };
+    void Trim(const Texture* fresh);
+
+    std::unordered_map<std::string, Entry> textures_;
+    size_t budget_ = size_t{64} << 20;
+    uint64_t uses_ = 0;
 };
 
 }  // namespace engine
