@@ -81,6 +81,21 @@ TEST_F(InputTest, NodeRemovedInsideItsOwnTouchHandler) {
     EXPECT_EQ(log.size(), 1u);
 }
 
+TEST_F(InputTest, BlockerAddedByAHandlerCatchesTheNextTapOfTheSameFrame) {
+    // A scene switch covers the old scene at once: taps already queued behind the one that
+    // asked for the switch reach the cover, not the buttons under it.
+    std::vector<std::string> log;
+    auto button = Listening("button", 0, true, log);
+    button->GetTouchListeners()[0]->onTouchEnded = [&](const Touch&) {
+        log.push_back("button:ended");
+        Listening("blocker", 100000, true, log);
+    };
+    Director::Get().InjectTap({320, 568});
+    Tap();
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"button:began", "button:ended", "blocker:began", "blocker:ended"}));
+}
+
 TEST_F(InputTest, SecondFingerIsIgnoredAndMovesReachTheClaimant) {
     std::vector<Vec2> moves;
     auto layer = Layer::Create();
