@@ -23,6 +23,8 @@ void Director::Reset() {
     if (old) {
         // Scenes leave the stage in order, so their exit handlers still see a director.
         Instance() = std::make_unique<Director>();
+        // A fade in progress holds both scenes: finish it, so each hears it leaves.
+        old->CompleteRunningTransition();
         if (old->running_) {
             old->running_->OnExit();
             old->running_->Cleanup();

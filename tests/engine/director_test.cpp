@@ -70,6 +70,17 @@ TEST_F(DirectorTest, FadeShowsOldThenNewAndAnnouncesTheEndOfEntry) {
                                              "game:ready", "title:destroyed"}));
 }
 
+TEST_F(DirectorTest, ResetDuringAFadeLetsBothScenesLeave) {
+    auto& director = Director::Get();
+    director.RunWithScene(std::make_shared<LoggedScene>("title", log));
+    director.ReplaceScene(TransitionFade::Create(1.0f, std::make_shared<LoggedScene>("game", log)));
+    for (int i = 0; i < 10; ++i) director.Step(1.0f / 60);
+    Director::Reset();
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"title:enter", "title:ready", "game:enter", "title:exit", "game:ready",
+                                       "title:destroyed", "game:exit", "game:destroyed"}));
+}
+
 TEST_F(DirectorTest, TouchesWaitUntilTheFadeIsOver) {
     auto& director = Director::Get();
     director.RunWithScene(Scene::Create());
