@@ -129,26 +129,25 @@ bool MenuItemImage::SetNormalPicture(const std::string& name) {
     return true;
 }
 
-bool MenuItemImage::SetPressedPicture(const std::string& name) {
+bool MenuItemImage::SetOptionalPicture(const std::string& name,
+                                       void (MenuItemSprite::*set)(std::shared_ptr<Sprite>)) {
+    // An empty name clears the picture; an unknown one leaves the button as it was.
     if (name.empty()) {
-        SetPressedImage(nullptr);
+        (this->*set)(nullptr);
         return true;
     }
     auto sprite = Picture(name);
     if (!sprite) return false;
-    SetPressedImage(std::move(sprite));
+    (this->*set)(std::move(sprite));
     return true;
 }
 
+bool MenuItemImage::SetPressedPicture(const std::string& name) {
+    return SetOptionalPicture(name, &MenuItemSprite::SetPressedImage);
+}
+
 bool MenuItemImage::SetDisabledPicture(const std::string& name) {
-    if (name.empty()) {
-        SetDisabledImage(nullptr);
-        return true;
-    }
-    auto sprite = Picture(name);
-    if (!sprite) return false;
-    SetDisabledImage(std::move(sprite));
-    return true;
+    return SetOptionalPicture(name, &MenuItemSprite::SetDisabledImage);
 }
 
 // ---- MenuItemLabel

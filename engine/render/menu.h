@@ -89,6 +89,7 @@ class MenuItemImage : public MenuItemSprite {
                                                 const std::string& pressed, const std::string& disabled,
                                                 Callback callback);
     std::shared_ptr<Sprite> Picture(const std::string& name) const;
+    bool SetOptionalPicture(const std::string& name, void (MenuItemSprite::*set)(std::shared_ptr<Sprite>));
     Source source_;
 };
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "engine/app/clock.h"
-#include "ui/swallowing_listener.h"
 
 namespace {
 int64_t NowMilliseconds() {
@@ -35,16 +34,11 @@ bool ScrollLayer::init() {
 
 void ScrollLayer::OnEnter() {
     engine::Node::OnEnter();
-    if (listener_) return;
-    listener_ = MakeSwallowingListener(this);
-    AddTouchListener(listener_);
+    touch_.Attach(this);
 }
 
 void ScrollLayer::OnExit() {
-    if (listener_) {
-        RemoveTouchListener(listener_.get());
-        listener_.reset();
-    }
+    touch_.Detach(this);
     engine::Node::OnExit();
 }
 

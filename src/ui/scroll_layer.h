@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "ui/swallowing_listener.h"
 
 class ScrollLayer : public engine::Node {
   public:
@@ -51,5 +52,5 @@ class ScrollLayer : public engine::Node {
     bool touchable = true;
 
   private:
-    std::shared_ptr<engine::TouchListener> listener_;
+    SwallowingTouch touch_;
 };

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/input.h"
+#include "engine/core/node.h"
 
 template <typename Layer>
 std::shared_ptr<engine::TouchListener> MakeSwallowingListener(Layer* layer) {
@@ -17,3 +18,23 @@ std::shared_ptr<engine::TouchListener> MakeSwallowingListener(Layer* layer) {
     listener->onTouchCancelled = [layer](const engine::Touch& touch) { layer->TouchCancelled(touch); };
     return listener;
 }
+
+// Installs the listener on the layer once, however often it enters, and removes it when the
+// layer leaves the stage.
+class SwallowingTouch {
+  public:
+    template <typename Layer>
+    void Attach(Layer* layer) {
+        if (listener_) return;
+        listener_ = MakeSwallowingListener(layer);
+        layer->AddTouchListener(listener_);
+    }
+    void Detach(engine::Node* layer) {
+        if (!listener_) return;
+        layer->RemoveTouchListener(listener_.get());
+        listener_.reset();
+    }
+
+  private:
+    std::shared_ptr<engine::TouchListener> listener_;
+};

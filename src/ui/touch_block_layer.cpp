@@ -1,7 +1,6 @@
 #include "ui/touch_block_layer.h"
 
 #include "engine/core/director.h"
-#include "ui/swallowing_listener.h"
 
 std::shared_ptr<TouchBlockLayer> TouchBlockLayer::create(engine::Color4B color) {
     auto layer = std::make_shared<TouchBlockLayer>();
@@ -18,16 +17,11 @@ bool TouchBlockLayer::init(engine::Color4B color) {
 
 void TouchBlockLayer::OnEnter() {
     engine::LayerColor::OnEnter();
-    if (listener_) return;
-    listener_ = MakeSwallowingListener(this);
-    AddTouchListener(listener_);
+    touch_.Attach(this);
 }
 
 void TouchBlockLayer::OnExit() {
-    if (listener_) {
-        RemoveTouchListener(listener_.get());
-        listener_.reset();
-    }
+    touch_.Detach(this);
     engine::LayerColor::OnExit();
 }
 

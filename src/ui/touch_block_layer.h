@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/scene.h"
+#include "ui/swallowing_listener.h"
 
 class TouchBlockLayer : public engine::LayerColor {
   public:
@@ -24,5 +25,5 @@ class TouchBlockLayer : public engine::LayerColor {
     virtual void TouchCancelled(const engine::Touch& touch) {}
 
   private:
-    std::shared_ptr<engine::TouchListener> listener_;
+    SwallowingTouch touch_;
 };
