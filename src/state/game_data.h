@@ -17,7 +17,7 @@
 
 #include "engine/core/geometry.h"
 #include "state/asset.h"
-#include "state/event_queue_host.h"
+#include "state/game_main_host.h"
 #include "state/game_data_base.h"
 #include "state/item_asset.h"
 #include "state/relative.h"
@@ -112,8 +112,8 @@ class GameData : public GameDataBase {
     const char* GetExName() const { return exName.c_str(); }
     int32_t GetSucceedPoint() const { return succeedPoint; }
     void SucceedEnd() { succeedPoint = 0; }
-    void SetGameMain(EventQueueHost* m) { gameMain = m; }
-    EventQueueHost* GetGameMain() const { return gameMain; }
+    void SetGameMain(GameMainHost* m) { gameMain = m; }
+    GameMainHost* GetGameMain() const { return gameMain; }
     // One more sin; at 10 the worker is wanted, at every further ten the bounty rises.
     void IncreaseSin();
     void ClearData() override;
@@ -191,7 +191,7 @@ class GameData : public GameDataBase {
     RelativeList relatives;
     ItemList items;
     SkillList skills;
-    EventQueueHost* gameMain = nullptr;
+    GameMainHost* gameMain = nullptr;
     int32_t succeedPoint = 0;
     std::string exName;
     bool secondTry = false;

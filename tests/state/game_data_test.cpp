@@ -6,22 +6,9 @@
 #include <vector>
 
 #include "tests/content/catalogue_fixture.h"
+#include "tests/support/recording_host.h"
 
 namespace {
-
-// The main screen's queue, as far as the run can see it.
-class RecordingQueue : public EventQueueHost {
-  public:
-    void AddEvent(int type, int value) override { queue.emplace_back(type, value); }
-    void RemoveEvent(int type) override {
-        std::vector<std::pair<int, int>> kept;
-        for (const auto& entry : queue) {
-            if (entry.first != type) kept.push_back(entry);
-        }
-        queue = kept;
-    }
-    std::vector<std::pair<int, int>> queue;
-};
 
 using GameDataTest = CatalogueTest;
 
@@ -180,27 +167,32 @@ TEST_F(GameDataTest, SucceedingRunInheritsPointsAndSkipsTheTutorial) {
 TEST_F(GameDataTest, SinTenMakesTheWorkerWantedAndEveryTenMoreRaisesTheBounty) {
     Load();
     GameData& game = NewRun();
-    RecordingQueue screen;
+    kalvexa_test::RecordingHost screen;
     game.SetGameMain(&screen);
     EXPECT_EQ(game.GetGameMain(), &screen);
     using Queue = std::vector<std::pair<int, int>>;
+    auto queued = [&screen] {
+        Queue q;
+        for (const EventData& e : screen.queue) q.emplace_back(e.type, e.value);
+        return q;
+    };
 
     game.SetPlayerAsset(GameData::ASSET_SIN, 9);
     game.IncreaseSin();
-    EXPECT_EQ(screen.queue, (Queue{{35, 10000}}));
+    EXPECT_EQ(queued(), (Queue{{35, 10000}}));
 
     game.IncreaseSin();  // 11: nothing more
     EXPECT_EQ(game.GetPlayerAsset(GameData::ASSET_SIN), 11);
-    EXPECT_EQ(screen.queue, (Queue{{35, 10000}}));
+    EXPECT_EQ(queued(), (Queue{{35, 10000}}));
 
-    screen.queue = {{36, 20000}, {12, -1}, {36, 1}};
+    screen.queue = {EventData(36, 20000), EventData(12, -1), EventData(36, 1)};
     game.SetPlayerAsset(GameData::ASSET_SIN, 19);
     game.IncreaseSin();
-    EXPECT_EQ(screen.queue, (Queue{{12, -1}, {36, 20000}}));
+    EXPECT_EQ(queued(), (Queue{{12, -1}, {36, 20000}}));
 
     game.SetPlayerAsset(GameData::ASSET_SIN, 29);
     game.IncreaseSin();
-    EXPECT_EQ(screen.queue, (Queue{{12, -1}, {36, 30000}}));
+    EXPECT_EQ(queued(), (Queue{{12, -1}, {36, 30000}}));
 }
 
 TEST_F(GameDataTest, SinWithoutAMainScreenStillCounts) {
