@@ -42,7 +42,8 @@ kalvexa_install_deps() {
   }
 }
 
-kalvexa_jobs() { nproc 2>/dev/null || echo 2; }
+# KALVEXA_JOBS caps the parallel jobs (several builds sharing one machine).
+kalvexa_jobs() { echo "${KALVEXA_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 # kalvexa_build DIR [cmake args...]: configures once, then builds everything.
 kalvexa_build() {
