@@ -114,6 +114,9 @@ class GameState {
     // A one-button notice with `text`, added to `parent` at z-order 1000.
     void Warning(engine::Node* parent, const std::string& text);
 
+    // --- pause: while paused the day loop does nothing ---
+    bool IsPaused() const { return paused; }
+
     // --- save slot (defined with the save file) ---
     void SetSaveSlot(int slot);
     const std::string& GetSaveFilename() const { return saveFilename; }
@@ -143,4 +146,5 @@ class GameState {
     std::vector<TombData> tombs;
     std::vector<EndingPages> endings;
     int endingMax = 0;
+    bool paused = false;
 };
