@@ -41,6 +41,7 @@ class LifeTest : public ::testing::Test {
         GameState::Reset();
         GameState& state = GameState::getInstance();
         state.Init();
+        LoadSpriteSheet(state.GetResourcePath("UI_PLIST"));
         LoadSpriteSheet(state.GetResourcePath("GAME_PLIST"));
         LoadSpriteSheet(state.GetResourcePath("GAME_UI_PLIST"));
         GameSound::Reset();
