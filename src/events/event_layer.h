@@ -11,6 +11,7 @@
 //   event_layer_daily.cpp     the ordinary answers, the weekend, the lottery, the police
 //   event_layer_death.cpp     death, the endings and the second-try offer
 //   event_layer_tutorial.cpp  the guided tour
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,7 +120,7 @@ class EventLayer : public TouchBlockLayer {
     // Draws every lottery ticket held, pays the prizes and answers the card's text.
     std::string DrawLotto();
     // Appends one prize class to the result text and adds its prize to the total.
-    void DrawPrize(std::string& text, int& total, const char* key, int count, int prize);
+    void DrawPrize(std::string& text, int64_t& total, const char* key, int count, int prize);
 
     // ---- death, endings and the second-try offer (event_layer_death.cpp) ----
     // The death screen for this cause; every death of the event screen comes through here.

@@ -79,4 +79,4 @@ void EventLayer::NewMedicine() {}
 std::string EventLayer::DrawLotto() {
     return "";
 }
-void EventLayer::DrawPrize(std::string&, int&, const char*, int, int) {}
+void EventLayer::DrawPrize(std::string&, int64_t&, const char*, int, int) {}
