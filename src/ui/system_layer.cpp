@@ -5,6 +5,7 @@
 #include "engine/core/director.h"
 #include "engine/render/draw_node.h"
 #include "engine/render/font_provider.h"
+#include "scenes/scene_manager.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"
 #include "ui/creation.h"
@@ -18,7 +19,9 @@ constexpr float kFirstBarX = 280;
 constexpr float kBarSpacing = 45;
 
 // The settings scene gives way to the title.
-void LeaveSettingsForTitle() {}
+void LeaveSettingsForTitle() {
+    SceneManager::getInstance().NextScene(SCENE_TITLE, EFFECT_NONE, 0.5f);
+}
 
 std::shared_ptr<engine::Node> NewPanel() {
     auto panel = engine::Node::Create();
