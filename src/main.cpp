@@ -1,5 +1,6 @@
 // kalvexa [--headless] [--seed N] [--save-dir DIR] [--content DIR] [--lang KOR|ENG|JPN]
 //         [--frames N] [--screenshot FILE] [--engine-gallery] [--record FILE | --replay FILE]
+//         [--version] [--help]
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
@@ -25,13 +26,18 @@ namespace {
 // Unknown options and bad values are the caller's mistake: usage, and exit code 2.
 constexpr int kUsageError = 2;
 
+// The build keeps the content in content/ next to the executable; an installed game keeps
+// it in the installed content root, found by the same relative path from any prefix.
 std::string DefaultContentRoot() {
-    std::string root = "content";
-    if (char* base = SDL_GetBasePath()) {
-        root = std::string(base) + "content";
-        SDL_free(base);
+    std::string base;
+    if (char* path = SDL_GetBasePath()) {
+        base = path;
+        SDL_free(path);
     }
-    return root;
+    std::string built = base + "content";
+    std::string installed = base + KALVEXA_CONTENT_FROM_BINDIR;
+    if (!std::filesystem::is_directory(built) && std::filesystem::is_directory(installed)) return installed;
+    return built;
 }
 
 // Returns -1 when the program should go on, or the exit code when it should stop here.
@@ -53,10 +59,15 @@ int ParseCommandLine(int argc, char** argv, engine::LaunchOptions& options) {
     cli.add_option("--replay", options.replay, "Play the run recorded in FILE back, then stop")
         ->check(CLI::ExistingFile)
         ->excludes(record);
+    cli.set_version_flag("--version", std::string("kalvexa ") + KALVEXA_VERSION,
+                         "Print the version and exit");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << cli.help();
+        return 0;
+    } catch (const CLI::CallForVersion& version) {
+        std::cout << version.what() << "\n";
         return 0;
     } catch (const CLI::ParseError& error) {
         std::cerr << "kalvexa: " << error.what() << "\n\n" << cli.help();
