@@ -76,6 +76,28 @@ class GameMainTest : public ::testing::Test {
         return game;
     }
 
+    // A new run on the engine and catalogue already booted (booting them first if need
+    // be), for tables of cases that need no fresh engine. The old main screen's step stops
+    // first; it goes when Enter replaces its scene, after the new screen is built, so the
+    // sprite sheets the two share stay loaded.
+    GameData& Fresh(bool skipTutorial = true) {
+        if (!driver_) {
+            StartOptions options;
+            options.skipTutorial = skipTutorial;
+            return Boot(options);
+        }
+        if (main_ != nullptr) main_->Unschedule();
+        main_ = nullptr;
+        SetRandomSource(nullptr);
+        GameState::getInstance().CreateGame();
+        GameData& game = *GameState::getGame();
+        game.NewGame();
+        if (skipTutorial) {
+            for (int step = 0; step < GameData::kTutorialCount; ++step) game.TutorialDone(step);
+        }
+        return game;
+    }
+
     // Enters the main screen on the run Boot started.
     GameMain& Enter() {
         driver_->Run(GameMain::scene());

@@ -76,7 +76,7 @@ TEST_F(GameMainQueueTest, WhatAnEventQueuesWhenItClosesComesAfterWhatWaitsAlread
 }
 
 TEST_F(GameMainQueueTest, TheFirstWeekHasNoMiniEventsAndLaterWeeksOnePerWorkday) {
-    GameData& game = Boot();
+    GameData& game = Fresh();
     Enter();
     EXPECT_EQ(Plan(), std::vector<std::string>(7));
     for (int week : {2, 20, 52}) {
@@ -109,7 +109,7 @@ TEST_F(GameMainQueueTest, ThePlanRepeatsWithTheSeed) {
 }
 
 TEST_F(GameMainQueueTest, AMiniEventWeighingNothingOrLessIsNeverPlanned) {
-    GameData& game = Boot();
+    GameData& game = Fresh();
     // Both protections at their maximum weigh food poisoning at -1; police weighs 0 without sin.
     for (const char* id : {"S_WELL", "S_IMMUNITY"}) {
         Skill* skill = game.FindSkill(id);
@@ -134,7 +134,7 @@ TEST_F(GameMainQueueTest, AMiniEventWeighingNothingOrLessIsNeverPlanned) {
 }
 
 TEST_F(GameMainQueueTest, APlannedMiniEventFiresAtItsHourOnItsDayOnly) {
-    GameData& game = Boot();
+    GameData& game = Fresh();
     game.SetDay(7 * 6);
     Enter();
     // Find a day whose mini event is not an illness (those carry the leaving callbacks).
@@ -160,7 +160,7 @@ TEST_F(GameMainQueueTest, APlannedMiniEventFiresAtItsHourOnItsDayOnly) {
 }
 
 TEST_F(GameMainQueueTest, ThePlannedIllnessCarriesTheLeavingCallbacks) {
-    GameData& game = Boot();
+    GameData& game = Fresh();
     game.SetDay(7 * 2);
     Enter();
     const MiniEvent* illness = nullptr;
@@ -189,7 +189,7 @@ TEST_F(GameMainQueueTest, ThePlannedIllnessCarriesTheLeavingCallbacks) {
 }
 
 TEST_F(GameMainQueueTest, ClosingTheWeeklyAccountSavesOnceAndDrawsANewPlanAFrameLater) {
-    GameData& game = Boot();
+    GameData& game = Fresh();
     game.SetDay(6);
     Enter();
     std::string slot = Driver().WritableDirectory() + "game0.sav";

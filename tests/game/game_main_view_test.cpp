@@ -80,7 +80,7 @@ TEST_F(GameMainViewTest, TheStageShowsTheStateAndRunsOnTheSpeedClock) {
 }
 
 TEST_F(GameMainViewTest, TheWorkerAtTheDeskShowsHisTopSkillOrThatHeIsReadyToLeave) {
-    GameData& game = Boot();
+    GameData& game = Fresh();
     Enter();
     Main().GetClock()->SetTime(10, 0);
     Main().ChangeState(SPOT_OFFICE, STATE_DESK);
@@ -140,7 +140,7 @@ TEST_F(GameMainViewTest, FloatingChangesShowTheirSignAndColourAndGoAway) {
 }
 
 TEST_F(GameMainViewTest, TheStatusPanelAndTheAlarmFollowTheRun) {
-    GameData& game = Boot();
+    GameData& game = Fresh();
     game.SetDay(7 * 2 + 3);
     Enter();
     StatusLayer* status = Main().GetStatusLayer();
