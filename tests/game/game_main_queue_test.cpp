@@ -5,6 +5,7 @@
 #include "content/mini_event.h"
 #include "game_main_fixture.h"
 #include "ui/result_layer.h"
+#include "ui/skill_layer.h"
 
 namespace {
 
@@ -186,6 +187,31 @@ TEST_F(GameMainQueueTest, ThePlannedIllnessCarriesTheLeavingCallbacks) {
     EXPECT_FALSE(Main().IsPrepareToLeave());
     record.onSuccess();
     EXPECT_TRUE(Main().IsPrepareToLeave());
+}
+
+TEST_F(GameMainQueueTest, TheDayLoopRaisesEachFirstOccasionTipOnce) {
+    GameData& game = Fresh(false);
+    game.TutorialDone(0);  // the offer was made
+    Enter();
+    ASSERT_TRUE(Main().GetEventQueue().empty());
+    // Enough extra points: the skill tip, whose close opens the skill screen.
+    game.SetPlayerAsset(GameData::ASSET_EXTRA, game.GetNextSkillPoint());
+    Driver().Step(1);
+    ASSERT_EQ(Queued(), std::vector<int>{ToInt(EventType::TutorialTip4)});
+    EXPECT_TRUE(game.IsTutorialDone(3));
+    Driver().Step(1);
+    ASSERT_TRUE(Main().GetEventLayer()->IsVisible());
+    CloseEvent();
+    EXPECT_TRUE(Main().GetSkillLayer()->IsVisible());
+    Main().GetSkillLayer()->Close();
+
+    // Walking without money, then a skipped meal: one tip for both.
+    game.SetPlayerAsset(GameData::ASSET_MONEY, 0);
+    Main().ChangeState(SPOT_TO_WORK, STATE_WALK);
+    EXPECT_EQ(Queued(), std::vector<int>{ToInt(EventType::TutorialTip5)});
+    EXPECT_TRUE(game.IsTutorialDone(4));
+    Main().ChangeState(SPOT_OFFICE, STATE_NO_MEAL);
+    EXPECT_EQ(Queued(), std::vector<int>{ToInt(EventType::TutorialTip5)});
 }
 
 TEST_F(GameMainQueueTest, ClosingTheWeeklyAccountSavesOnceAndDrawsANewPlanAFrameLater) {
