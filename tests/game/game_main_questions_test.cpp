@@ -184,11 +184,14 @@ TEST_F(GameMainQuestionsTest, ASecondTryOpensOnTheGhostsOfferAndItsEndHandsThePo
     GameData& game = *GameState::getGame();
     game.NewGame("박대리", 40);
     ASSERT_TRUE(game.IsSecondTry());
-    Enter();
-    // Handed straight to the event screen, not queued.
+    Build();
+    // Handed straight to the event screen as the screen is built, not queued.
     EXPECT_TRUE(Main().GetEventLayer()->IsVisible());
     EXPECT_TRUE(Main().GetEventQueue().empty());
-    CloseEvent();
+    Enter();
+    // The offer's close hands the points over.
+    if (Main().GetEventLayer()->IsVisible()) Main().GetEventLayer()->Close();
+    Driver().Step(2);
     EXPECT_EQ(game.GetPlayerAsset(GameData::ASSET_EXTRA), 40);
     EXPECT_EQ(game.GetSucceedPoint(), 0);
     Json::Value saved;
