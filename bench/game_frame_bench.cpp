@@ -2,8 +2,7 @@
 // step, the stage animations, and drawing everything the player sees. Headless it is the
 // software renderer (goal 8 ms); with KALVEXA_BENCH_WINDOW=1, under xvfb-run, a real window
 // on OpenGL (goal 2 ms), with the renderer's wait for the display's refresh turned off:
-//     SDL_RENDER_VSYNC=0 KALVEXA_BENCH_WINDOW=1 xvfb-run -s '-screen 0 800x1200x24' \
-//         build/bench/game_frame_bench
+//     SDL_RENDER_VSYNC=0 KALVEXA_BENCH_WINDOW=1 xvfb-run -s '-screen 0 800x1200x24' build/bench/game_frame_bench
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
