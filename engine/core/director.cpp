@@ -245,6 +245,14 @@ void Director::QueueKeyPressed(KeyCode key) {
     dispatcher_.Queue(event);
 }
 
+void Director::QueueScroll(Vec2 designLocation, Vec2 delta) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Scroll;
+    event.location = designLocation;
+    event.delta = delta;
+    dispatcher_.Queue(event);
+}
+
 void Director::InjectTap(Vec2 designLocation) {
     QueueTouch(TouchPhase::Began, designLocation);
     QueueTouch(TouchPhase::Ended, designLocation);
