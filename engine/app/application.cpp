@@ -120,6 +120,8 @@ bool Application::Init(const ApplicationConfig& config) {
 }
 
 bool Application::OpenWindow(const ApplicationConfig& config) {
+    // The close button arrives as a window event only, so the game can answer it.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log("Video: %s", SDL_GetError());
         return false;
@@ -199,6 +201,7 @@ void Application::Shutdown() {
     window_ = nullptr;
     if (sdlStarted_) SDL_Quit();
     sdlStarted_ = false;
+    SDL_ResetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE);
     if (headless_) {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -428,9 +431,18 @@ void Application::HandleWindowEvent(const SDL_WindowEvent& event) {
             UpdateFrameSize();
             RememberWindowSize(event.data1, event.data2);
             break;
+        case SDL_WINDOWEVENT_CLOSE:
+            if (onCloseRequested_) {
+                onCloseRequested_();
+            } else {
+                quitRequested_ = true;
+            }
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             EnterBackground();
             break;
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
             // Also sent when a maximised window is restored; only a minimised one returns.
             EnterForeground();

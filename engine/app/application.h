@@ -2,9 +2,9 @@
 // The application: SDL, the window (or the headless surface), the renderer, the frame
 // loop, and the desktop's version of a phone's life cycle. The mouse is a finger (and so
 // is a touch screen's first finger), the wheel scrolls what a drag would, Escape and the
-// Android back key are the back key, F11 toggles full screen, minimising the window sends
-// the app to the background. The window's size and full-screen state are remembered in
-// the writable directory (window_state.h).
+// Android back key are the back key, F11 toggles full screen, minimising or hiding the
+// window sends the app to the background. The window's size and full-screen state are
+// remembered in the writable directory (window_state.h).
 //
 // Headless (asked for, or no display, or a window cannot be made) runs SDL's dummy
 // video and audio drivers with the software renderer at exactly the design size: the
@@ -72,6 +72,9 @@ class Application {
     void SetOnEnterBackground(std::function<void()> handler) { onBackground_ = std::move(handler); }
     void SetOnEnterForeground(std::function<void()> handler) { onForeground_ = std::move(handler); }
     bool IsInBackground() const { return inBackground_; }
+    // The window's close button. Without a handler it quits; the game's handler makes it
+    // the back key of the scene in front. A quit signal (Ctrl-C) always quits.
+    void SetOnCloseRequested(std::function<void()> handler) { onCloseRequested_ = std::move(handler); }
 
     // ---- the screen
     SDL_Window* GetWindow() const { return window_; }
@@ -118,7 +121,7 @@ class Application {
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     SceneFactory firstScene_;
-    std::function<void()> onBackground_, onForeground_;
+    std::function<void()> onBackground_, onForeground_, onCloseRequested_;
     bool inBackground_ = false;
     bool quitRequested_ = false;
     // The one finger the game sees: the left mouse button or the first touch-screen finger.

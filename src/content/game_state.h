@@ -7,6 +7,7 @@
 //   content/game_state_catalogue.cpp  reading the content files into records
 //   state/progress.cpp                clears, deaths, the default name and the tombs
 // Text assembly and the save slot are declared here and defined with their own files.
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -114,7 +115,20 @@ class GameState {
     // A one-button notice with `text`, added to `parent` at z-order 1000.
     void Warning(engine::Node* parent, const std::string& text);
 
-    // --- pause: while paused the day loop does nothing ---
+    // --- sharing and pause (platform/share_and_pause.cpp) ---
+    // Hands the game's title and store link to the share sheet, with a screenshot of the
+    // main screen when asked and one exists. Input under `parent` is blocked until the
+    // share is done; a short notice on `parent` then says what was shared.
+    void ShareChooser(engine::Node* parent, bool withScreenshot);
+    // Draws the main screen into "screenshot.jpg"; the completion runs on a later frame
+    // with the file's full path and whether it was written. False, and no completion,
+    // when the run has no main screen.
+    bool TakeScreenShot(std::function<void(const std::string& path, bool saved)> completion);
+    void RemoveBlock();
+    bool IsSharing() const { return !shareBlocker.expired(); }
+    // While paused the day loop does nothing, the music is paused and the frame loop stops.
+    void PauseGame();
+    void ResumeGame();
     bool IsPaused() const { return paused; }
 
     // --- save slot (defined with the save file) ---
@@ -147,4 +161,6 @@ class GameState {
     std::vector<EndingPages> endings;
     int endingMax = 0;
     bool paused = false;
+    // The layer that swallows input while a share is prepared; its parent owns it.
+    std::weak_ptr<engine::Node> shareBlocker;
 };

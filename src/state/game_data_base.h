@@ -15,8 +15,9 @@ class GameDataBase {
     virtual void SaveCore(Json::Value& root, Json::Value& info) = 0;
 
     // --- the save slot (defined with the save file) ---
-    void Save();
-    void Save(int slot);
+    // True when the slot file was replaced; false leaves the previous save in place.
+    bool Save();
+    bool Save(int slot);
     bool Load();
     bool Load(int slot);
     static bool IsLoadAble();

@@ -53,7 +53,7 @@ void GameState::SetSaveSlot(int slot) {
     saveFilename = save_file::SlotFileName(slot);
 }
 
-void GameDataBase::Save() {
+bool GameDataBase::Save() {
     Json::Value info(Json::objectValue);
     Json::Value data(Json::objectValue);
     std::time_t now = engine::WallClockSeconds();
@@ -62,13 +62,13 @@ void GameDataBase::Save() {
     info["DATE"] = save_file::SaveDateText(local);
     info["TIME"] = save_file::SaveTimeText(local);
     SaveCore(data, info);
-    // A failed write leaves the previous slot file in place; the player is not told.
-    save_file::WriteContainerFile(SlotPath(), info, data);
+    // A failed write leaves the previous slot file in place.
+    return save_file::WriteContainerFile(SlotPath(), info, data);
 }
 
-void GameDataBase::Save(int slot) {
+bool GameDataBase::Save(int slot) {
     GameState::getInstance().SetSaveSlot(slot);
-    Save();
+    return Save();
 }
 
 bool GameDataBase::Load() {

@@ -11,6 +11,7 @@
 #include "engine/core/director.h"
 #include "engine/render/label.h"
 #include "engine/render/menu.h"
+#include "state/random.h"
 
 namespace {
 
@@ -136,12 +137,51 @@ TEST(TestDriver, StepsFixedFramesAndCleansUpAfterItself) {
 }
 
 TEST(TestDriver, SeedsRandomDrawsTheSameWayEveryTime) {
-    std::vector<int> first, second;
-    for (std::vector<int>* draws : {&first, &second}) {
+    std::vector<uint32_t> first, second;
+    for (std::vector<uint32_t>* draws : {&first, &second}) {
         TestDriver driver;
-        for (int i = 0; i < 5; ++i) draws->push_back(std::rand() % 1000);
+        for (int i = 0; i < 5; ++i) draws->push_back(static_cast<uint32_t>(std::rand() % 1000));
+        // The weekly shuffle follows the seed too, instead of the system's random device.
+        for (int i = 0; i < 3; ++i) draws->push_back(ShuffleSeed());
     }
     EXPECT_EQ(first, second);
+
+    TestDriver::Options other;
+    other.seed = 7;
+    TestDriver driver(other);
+    EXPECT_NE(ShuffleSeed(), first[5]);
+}
+
+TEST(TestDriver, DragsAFingerThroughEveryPhase) {
+    TestDriver driver;
+    auto scene = engine::Scene::Create();
+    auto area = engine::LayerColor::Create({0, 0, 200, 255}, 640, 1136);
+    scene->AddChild(area);
+    std::vector<std::string> phases;
+    std::vector<engine::Vec2> moves;
+    auto listener = std::make_shared<engine::TouchListener>();
+    listener->onTouchBegan = [&](const engine::Touch&) {
+        phases.push_back("began");
+        return true;
+    };
+    listener->onTouchMoved = [&](const engine::Touch& touch) {
+        phases.push_back("moved");
+        moves.push_back(touch.location);
+    };
+    listener->onTouchEnded = [&](const engine::Touch& touch) {
+        phases.push_back("ended");
+        EXPECT_FLOAT_EQ(touch.startLocation.y, 900);
+    };
+    area->AddTouchListener(listener);
+    driver.Run(scene);
+
+    uint64_t before = engine::Director::Get().GetFrameCount();
+    driver.Drag({320, 900}, {320, 300}, 3);
+    EXPECT_EQ(engine::Director::Get().GetFrameCount() - before, 5u);
+    EXPECT_EQ(phases, (std::vector<std::string>{"began", "moved", "moved", "moved", "ended"}));
+    ASSERT_EQ(moves.size(), 3u);
+    EXPECT_FLOAT_EQ(moves[0].y, 700);
+    EXPECT_FLOAT_EQ(moves[2].y, 300);
 }
 
 }  // namespace

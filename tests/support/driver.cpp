@@ -19,6 +19,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/text_field.h"
 #include "engine/render/texture_cache.h"
+#include "state/random.h"
 
 namespace kalvexa_test {
 namespace {
@@ -80,7 +81,7 @@ void TestDriver::Boot(const Options& options) {
     launch.saveDirectory = writable_;
     launch.language = options.language;
     engine::SetLaunchOptions(launch);
-    std::srand(options.seed);
+    SeedRandom(options.seed);
     engine::FontProvider::SetLanguage(options.language);
     engine::ApplicationConfig config;
     config.headless = true;
@@ -90,6 +91,7 @@ void TestDriver::Boot(const Options& options) {
 TestDriver::~TestDriver() {
     app_.Shutdown();
     ResetSingletons();
+    ResetRandom();
     if (!writable_.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(writable_, ignored);
@@ -157,6 +159,20 @@ bool TestDriver::TapText(const std::string& text) {
         return false;
     }
     return TapNode(target);
+}
+
+void TestDriver::Drag(engine::Vec2 from, engine::Vec2 to, int moves) {
+    engine::Director& director = engine::Director::Get();
+    moves = std::max(moves, 1);
+    director.QueueTouch(engine::TouchPhase::Began, from);
+    Step(1);
+    for (int i = 1; i <= moves; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(moves);
+        director.QueueTouch(engine::TouchPhase::Moved, from + (to - from) * t);
+        Step(1);
+    }
+    director.QueueTouch(engine::TouchPhase::Ended, to);
+    Step(1);
 }
 
 void TestDriver::Back() {

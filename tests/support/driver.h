@@ -11,6 +11,8 @@
 //
 // Time passes only through Step: each frame is a fixed 1/60 s, exactly as headless runs.
 // A tap is a press in one frame and a release in the next, through the real input queue.
+// The seed feeds rand() and the weekly mini-event shuffle alike (as --seed does), so no
+// test reads the system's random device.
 // The destructor shuts the engine down, resets every singleton and removes the directory,
 // so each test starts from nothing. One driver at a time.
 #include <memory>
@@ -58,6 +60,9 @@ class TestDriver {
     // or a label inside an image button. Fails the test, naming the buttons it saw, when
     // there is none.
     bool TapText(const std::string& text);
+    // A finger pressed at `from`, moved to `to` in `moves` steps and lifted there, one
+    // frame for each phase.
+    void Drag(engine::Vec2 from, engine::Vec2 to, int moves = 4);
     // Presses and releases the back key.
     void Back();
 

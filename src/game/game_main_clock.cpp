@@ -1,0 +1,178 @@
+#include <string>
+
+#include "content/game_state.h"
+#include "engine/core/actions.h"
+#include "engine/core/director.h"
+#include "events/event_layer.h"
+#include "game/digital_clock.h"
+#include "game/game_main.h"
+#include "game/menu_bar_layer.h"
+#include "game/status_layer.h"
+#include "sound/game_sound.h"
+#include "state/game_data.h"
+#include "state/random.h"
+#include "ui/creation.h"
+#include "ui/result_layer.h"
+
+void GameMain::Step(float dt) {
+    if (GameState::getInstance().IsPaused() || inputBlocked) return;
+    if (IsAnyModalVisible()) return;
+    GameData* game = GameState::getGame();
+    if (game == nullptr) return;
+
+    if (!eventQueue.empty()) {
+        // Taken off first: the event screen may queue more while it builds.
+        EventData front = std::move(eventQueue.front());
+        eventQueue.pop_front();
+        if (eventLayer) eventLayer->SetEvent(front);
+        return;
+    }
+
+    if (!game->IsTutorialDone(3) &&
+        game->GetPlayerAsset(GameData::ASSET_EXTRA) >= game->GetNextSkillPoint()) {
+        AddEvent(ToInt(EventType::TutorialTip4), Bind(&GameMain::ShowSkill));
+        game->TutorialDone(3);
+    }
+    if (menuBar) menuBar->RefreshAlarm();
+
+    // One hour at most per frame: a slow frame's surplus stays in the accumulator and is
+    // spent an hour a frame, so no hour's rules are ever skipped.
+    timeAccumulator += speed * dt;
+    if (timeAccumulator > 1.0f) {
+        NextTime();
+        timeAccumulator -= 1.0f;
+    }
+
+    if (!dayBannerShown) {
+        ShowDayBanner();
+        dayBannerShown = true;
+    }
+}
+
+void GameMain::NextTime() {
+    if (!clock) return;
+    clock->AddTime(60);
+    if (clock->GetTime() == 0) NextDay();
+    CheckState();
+    RefreshState();
+    if (statusLayer) statusLayer->Refresh();
+}
+
+void GameMain::NextDay() {
+    GameData* game = GameState::getGame();
+    if (game == nullptr) return;
+    // The week and the lottery see the day that ends; what follows belongs to the new day.
+    if (game->GetDayOfWeek() == 6) NextWeek();
+    if (game->GetDayOfWeek() == 5 && game->GetItemCount("ITEM_LOTTO") >= 1)
+        AddEvent(ToInt(EventType::Lotto), -1);
+    game->NextDay();
+    ResetDay();
+}
+
+void GameMain::ResetDay() {
+    GameData* game = GameState::getGame();
+    if (clock) clock->SetTime(0, 0);
+    eveningMealTaken = false;
+    dayBannerShown = false;
+    sick = false;
+    wakeUp = false;
+    offDay = game != nullptr && game->IsWeekend();
+    RandomBossTime();
+}
+
+void GameMain::NextWeek() {
+    GameData* game = GameState::getGame();
+    if (game == nullptr) return;
+    game->SettleWeek();
+    if (resultLayer) {
+        resultLayer->Refresh();
+        resultLayer->SetCloseCallback(Bind(&GameMain::ResultEnd));
+        resultLayer->SetVisible(true);
+    }
+    static const char* const kStolenDrinks[] = {"ITEM_DRINK1", "ITEM_DRINK2", "ITEM_DRINK3", "ITEM_DRINK4"};
+    int thief = game->GetSkillLevel("S_THIFT");
+    if (thief >= 1 && thief <= 4) {
+        const char* drink = kStolenDrinks[thief - 1];
+        game->AddItem(drink);
+        AddEvent(ToInt(EventType::StealItem), std::string(drink));
+    }
+    game->ChangeStockCost();
+    GameSound::getInstance().PlayMusic("BGM_RESULT", false);
+}
+
+void GameMain::FinishDay() {
+    if (!clock) return;
+    NextDay();
+    CheckState();
+    redraw = true;
+    RefreshState();
+    if (statusLayer) statusLayer->Refresh();
+}
+
+void GameMain::RandomBossTime() {
+    GameData* game = GameState::getGame();
+    if (game == nullptr) return;
+    int week = game->GetWeek();
+    int day = game->GetDayOfWeek();
+    // The first weeks teach the two kinds of day in a fixed order; then chance decides.
+    bool late;
+    switch (week) {
+        case 52:
+            bossStartHour = bossEndHour = 99;
+            return;
+        case 1:
+            late = false;
+            break;
+        case 2:
+            late = day == 0;
+            break;
+        case 3:
+            late = day == 1 || day == 3;
+            break;
+        case 4:
+            late = day == 0 || day == 2 || day == 4;
+            break;
+        default:
+            late = GameRand(3) != 0;
+            break;
+    }
+    bossStartHour = late ? 14 : 11;
+    bossEndHour = late ? 23 : 16;
+}
+
+void GameMain::ChangeSpeed() {
+    float next = speed;
+    if (speed == 1) {
+        next = 2;
+    } else if (speed == 2) {
+        next = 3;
+    } else if (speed == 3) {
+        next = 1;
+    }
+    speed = next;
+    if (animationClock) animationClock->SetTimeScale(speed);
+    if (menuBar) menuBar->RefreshSpeedButton(speed);
+}
+
+void GameMain::RefreshStatusLayer() {
+    if (statusLayer) statusLayer->Refresh();
+}
+
+void GameMain::ShowDayBanner() {
+    GameData* game = GameState::getGame();
+    if (game == nullptr) return;
+    engine::Size screen = engine::Director::Get().GetVisibleSize();
+    auto banner = CreateSprite(this, GameState::getInstance().GetResource("CALENDAR"), screen.width / 2,
+                               screen.height / 2 + 100, 20);
+    if (!banner) return;
+    banner->SetName("DayBanner");
+    banner->SetCascadeOpacityEnabled(true);
+    engine::Size size = banner->GetContentSize();
+    std::string day =
+        GameState::getInstance().GetSystemString("UNIT_DAY" + std::to_string(game->GetDayOfWeek()));
+    auto label = CreateLabel(banner.get(), day, size.width / 2, size.height / 2 - 20, 120);
+    FitLabel(label.get(), size.width - 60);
+    banner->RunAction(engine::Sequence::Create(
+        {engine::DelayTime::Create(1.0f), engine::FadeOut::Create(0.5f),
+         engine::CallFunc::Create([raw = banner.get()] { raw->RemoveFromParent(); })}));
+}

@@ -1,0 +1,160 @@
+#include <string>
+
+#include "content/game_state.h"
+#include "content/json_io.h"
+#include "engine/core/actions.h"
+#include "engine/core/director.h"
+#include "events/event_layer.h"
+#if __has_include("scenes/scene_manager.h")
+#include "scenes/scene_manager.h"
+#endif
+#include "game/game_main.h"
+#include "sound/game_sound.h"
+#include "state/game_data.h"
+#include "ui/ability_layer.h"
+#include "ui/creation.h"
+#include "ui/custom_message_box.h"
+#include "ui/item_layer.h"
+#include "ui/result_layer.h"
+#include "ui/skill_layer.h"
+#include "ui/system_layer.h"
+
+namespace {
+
+constexpr int kZQuestion = 1000;
+constexpr int kZSaveBanner = 200;
+constexpr float kBannerHeight = 40;
+
+// The message box drawn in front of everything else on the scene, if one is showing.
+CustomMessageBox* FrontMessageBox(engine::Node* root) {
+    CustomMessageBox* front = nullptr;
+    root->ForEachInDrawOrder([&](engine::Node& node) {
+        if (auto* box = dynamic_cast<CustomMessageBox*>(&node)) front = box;
+    });
+    return front;
+}
+
+}  // namespace
+
+void GameMain::Ask(const char* textKey, const char* notice) {
+    inputBlocked = true;
+    auto box =
+        CustomMessageBox::create(BOX_YES_NO, GameState::getInstance().GetSystemString(textKey), notice);
+    if (!box) {
+        // A question that cannot be shown must not hold the clock for ever.
+        inputBlocked = false;
+        return;
+    }
+    box->SetPosition(0, 0);
+    AddChild(box, kZQuestion);
+}
+
+void GameMain::Suicide() {
+    if (inputBlocked) return;
+    Ask("GAME_END_MSG", kSuicideNotice);
+}
+
+void GameMain::BackToTitle() {
+    if (inputBlocked) return;
+    Ask("QUIT", kQuitNotice);
+}
+
+void GameMain::AnswerSuicide(const std::string& answer) {
+    if (answer == "OK") {
+        if (systemLayer) systemLayer->SetVisible(false);
+        AddEvent(ToInt(EventType::Death), 5);
+        inputBlocked = false;
+    } else if (answer == "CANCEL") {
+        inputBlocked = false;
+    }
+}
+
+void GameMain::AnswerQuit(const std::string& answer) {
+    if (answer == "OK") {
+        GoToTitle();
+    } else if (answer == "CANCEL") {
+        inputBlocked = false;
+    }
+}
+
+void GameMain::OnBackKey() {
+    engine::Node* root = GetScene() != nullptr ? static_cast<engine::Node*>(GetScene()) : this;
+    if (CustomMessageBox* box = FrontMessageBox(root)) {
+        box->Cancel(nullptr);
+        return;
+    }
+    // A card, an excuse list or a roll is answered by tapping.
+    if (eventLayer && eventLayer->IsVisible()) return;
+    // Front to back: the item and skill screens, the account and abilities, the system menu.
+    if (skillLayer && skillLayer->IsVisible()) {
+        skillLayer->Close();
+    } else if (itemLayer && itemLayer->IsVisible()) {
+        itemLayer->Close();
+    } else if (resultLayer && resultLayer->IsVisible()) {
+        resultLayer->Close();
+    } else if (abilityLayer && abilityLayer->IsVisible()) {
+        abilityLayer->Close();
+    } else if (systemLayer && systemLayer->IsVisible()) {
+        systemLayer->Close();
+    } else {
+        BackToTitle();
+    }
+}
+
+void GameMain::SucceedEnd() {
+    GameData* game = GameState::getGame();
+    if (game == nullptr) return;
+    game->SetPlayerAsset(GameData::ASSET_EXTRA, game->GetSucceedPoint());
+    game->SucceedEnd();
+    RefreshStatusLayer();
+    SaveGame();
+    GameSound::getInstance().ResumeMusic();
+}
+
+void GameMain::SaveGame() {
+    if (WriteSave()) {
+        ShowSaveBanner();
+    } else {
+        GameState& content = GameState::getInstance();
+        content.Warning(this, content.GetSystemString("SAVE_FAILED"));
+    }
+}
+
+// The slot holds this run when what it reads back is what the run writes now; a failed
+// write leaves the previous file, which then reads back as an older run.
+bool GameMain::WriteSave() {
+    GameData* game = GameState::getGame();
+    if (game == nullptr) return false;
+    game->Save();
+    Json::Value written;
+    std::string path = GetWritablePath() + GameState::getInstance().GetSaveFilename();
+    if (!GameDataBase::LoadZip(path, written)) return false;
+    Json::Value expected(Json::objectValue);
+    Json::Value info(Json::objectValue);
+    game->SaveCore(expected, info);
+    return written == expected;
+}
+
+void GameMain::ShowSaveBanner() {
+    engine::Size screen = engine::Director::Get().GetVisibleSize();
+    auto strip = engine::LayerColor::Create({128, 128, 255, 192}, screen.width, kBannerHeight);
+    strip->SetName("SaveBanner");
+    strip->SetPosition(0, -kBannerHeight);
+    AddChild(strip, kZSaveBanner);
+    CreateLabel(strip.get(), GameState::getInstance().GetSystemString("AUTO_SAVED"), screen.width / 2,
+                kBannerHeight / 2, 32);
+    strip->RunAction(engine::Sequence::Create(
+        {engine::MoveBy::Create(0.5f, {0, kBannerHeight}), engine::DelayTime::Create(1.0f),
+         engine::MoveBy::Create(0.5f, {0, -kBannerHeight}),
+         engine::CallFunc::Create([raw = strip.get()] { raw->RemoveFromParent(); })}));
+}
+
+// Not saved: the next game goes on from the last auto-save.
+void GameMain::GoToTitle() {
+#if __has_include("scenes/scene_manager.h")
+    SceneManager::getInstance().NextScene(SCENE_TITLE, EFFECT_NONE, 0.5);
+#else
+    // Without the scene flow there is no title to go to: the screen carries on.
+    inputBlocked = false;
+#endif
+}

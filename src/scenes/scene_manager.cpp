@@ -1,0 +1,117 @@
+#include "scenes/scene_manager.h"
+
+#include "engine/app/log.h"
+#include "engine/core/director.h"
+#include "engine/core/scene.h"
+#include "engine/core/transition.h"
+#include "ui/touch_block_layer.h"
+
+namespace {
+
+std::unique_ptr<SceneManager>& Instance() {
+    static std::unique_ptr<SceneManager> instance;
+    return instance;
+}
+
+// Above anything a scene puts on itself (its message boxes sit at 1000).
+constexpr int kSwitchBlockerZOrder = 100000;
+
+// The scene class of each identifier; the settings scene receives the first number
+// parameter.
+std::shared_ptr<engine::Scene> CreateScene(SceneID id, int firstNumber) {
+    (void)firstNumber;
+    switch (id) {
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+SceneManager& SceneManager::getInstance() {
+    if (!Instance()) Instance().reset(new SceneManager());
+    return *Instance();
+}
+
+void SceneManager::Reset() {
+    Instance().reset();
+}
+
+std::shared_ptr<engine::Scene> SceneManager::GetNextScene(SceneID id, ReplaceEffect effect, float duration) {
+    std::shared_ptr<engine::Scene> scene = CreateScene(id, numberParams[0]);
+    if (!scene) {
+        engine::Log("Scene create Failed!");
+        return nullptr;
+    }
+    if (effect == EFFECT_NONE) return scene;
+    std::shared_ptr<engine::Scene> fade;
+    if (effect == EFFECT_FADE) fade = engine::TransitionFade::Create(duration, scene);
+    if (!fade) engine::Log("Scene Replace Effect create Failed!");
+    return fade;
+}
+
+bool SceneManager::NextScene(SceneID id, ReplaceEffect effect, float duration) {
+    std::shared_ptr<engine::Scene> next = GetNextScene(id, effect, duration);
+    if (!next) return false;
+    engine::Director& director = engine::Director::Get();
+    if (engine::Scene* running = director.GetRunningScene()) {
+        if (auto blocker = TouchBlockLayer::create({0, 0, 0, 0}))
+            running->AddChild(blocker, kSwitchBlockerZOrder);
+    }
+    director.ReplaceScene(next);
+    return true;
+}
+
+bool SceneManager::PushScene(SceneID id, ReplaceEffect effect, float duration) {
+    std::shared_ptr<engine::Scene> next = GetNextScene(id, effect, duration);
+    if (!next) return false;
+    engine::Director::Get().PushScene(next);
+    ++pushDepth;
+    return true;
+}
+
+void SceneManager::PopScene() {
+    if (pushDepth <= 0) return;
+    engine::Director::Get().PopScene();
+    --pushDepth;
+}
+
+void SceneManager::SetPointerParameter(void* p1, void* p2, void* p3, void* p4) {
+    pointerParams = {p1, p2, p3, p4};
+}
+
+void SceneManager::SetNumberParameter(int n1, int n2, int n3, int n4) {
+    numberParams = {n1, n2, n3, n4};
+}
+
+void SceneManager::SetStringParameter(const std::string& s1) {
+    stringParams[0] = s1;
+}
+
+void SceneManager::SetStringParameter(const std::string& s1, const std::string& s2) {
+    SetStringParameter(s1);
+    stringParams[1] = s2;
+}
+
+void SceneManager::SetStringParameter(const std::string& s1, const std::string& s2, const std::string& s3) {
+    SetStringParameter(s1, s2);
+    stringParams[2] = s3;
+}
+
+void SceneManager::SetStringParameter(const std::string& s1, const std::string& s2, const std::string& s3,
+                                      const std::string& s4) {
+    SetStringParameter(s1, s2, s3);
+    stringParams[3] = s4;
+}
+
+int SceneManager::GetNumberParameter(int index) const {
+    return index >= 0 && index < kParameters ? numberParams[index] : 0;
+}
+
+void* SceneManager::GetPointerParameter(int index) const {
+    return index >= 0 && index < kParameters ? pointerParams[index] : nullptr;
+}
+
+std::string SceneManager::GetStringParameter(int index) const {
+    return index >= 0 && index < kParameters ? stringParams[index] : std::string();
+}

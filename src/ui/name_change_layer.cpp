@@ -1,0 +1,142 @@
+#include "ui/name_change_layer.h"
+
+#include "content/game_state.h"
+#include "engine/core/actions.h"
+#include "state/player_name.h"
+#include "ui/creation.h"
+
+namespace {
+constexpr float kFontSize = 32;
+constexpr float kButtonFontSize = 26;
+constexpr float kButtonX = 190;
+constexpr float kCaretRise = 5;
+}  // namespace
+
+std::shared_ptr<NameChangeLayer> NameChangeLayer::create() {
+    auto layer = std::make_shared<NameChangeLayer>();
+    return layer->Init() ? layer : nullptr;
+}
+
+NameChangeLayer::~NameChangeLayer() {
+    if (textField) textField->SetDelegate(nullptr);
+}
+
+bool NameChangeLayer::Init() {
+    GameState& state = GameState::getInstance();
+    CreateSprite(this, state.GetResource("TEXT_FIELD"), 0, 0);
+
+    textField = engine::TextField::Create(" ", kFontSize);
+    textField->SetColor(engine::Color3B::Black());
+    textField->SetPosition(0, 0);
+    textField->SetDelegate(this);
+    AddChild(textField, 1);
+
+    blinkAction = engine::RepeatForever::Create(
+        engine::Sequence::Create({engine::FadeOut::Create(0.25f), engine::FadeIn::Create(0.25f)}));
+
+    auto menu = engine::Menu::Create();
+    menu->SetPosition(0, 0);
+    AddChild(menu, 2);
+    editButton =
+        CreateTextMenuItem(menu.get(), state.GetResource("GREEN_BUTTON"), state.GetSystemString("EDIT"),
+                           kButtonX, 0, kButtonFontSize, engine::Color3B::Black());
+    if (editButton) {
+        editButton->SetDisabledPicture(state.GetResource("GRAY_BUTTON").path);
+        editButton->SetCallback([this](engine::MenuItem* pressed) { Edit(pressed); });
+    }
+    okButton = CreateTextMenuItem(menu.get(), state.GetResource("BLUE_BUTTON"), state.GetSystemString("OK"),
+                                  kButtonX, 0, kButtonFontSize, engine::Color3B::Black());
+    if (okButton) {
+        okButton->SetCallback([this](engine::MenuItem* pressed) { EditOK(pressed); });
+        okButton->SetVisible(false);
+    }
+
+    caretLabel = CreateLabel(this, "|", 0, kCaretRise, kFontSize, 3);
+    if (caretLabel) caretLabel->SetVisible(false);
+
+    Schedule([this](float dt) { Step(dt); });
+    return true;
+}
+
+void NameChangeLayer::setString(const char* text) {
+    textField->SetString(TypablePart("", text == nullptr ? "" : text));
+    Squeeze();
+}
+
+std::string NameChangeLayer::getString() const {
+    return textField->GetString();
+}
+
+std::string NameChangeLayer::GetName() const {
+    return CleanPlayerName(textField->GetString());
+}
+
+void NameChangeLayer::SetWidthMax(int width) {
+    widthMax = width;
+    Squeeze();
+}
+
+void NameChangeLayer::Edit(engine::MenuItem*) {
+    textField->AttachWithKeyboard();
+}
+
+void NameChangeLayer::EditOK(engine::MenuItem*) {
+    textField->DetachWithKeyboard();
+}
+
+bool NameChangeLayer::OnTextFieldAttach(engine::TextField& field) {
+    if (!editing) {
+        field.RunAction(blinkAction);
+        if (caretLabel) caretLabel->SetVisible(true);
+        editing = true;
+        if (editButton) editButton->SetVisible(false);
+        if (okButton) okButton->SetVisible(true);
+    }
+    return true;
+}
+
+void NameChangeLayer::OnTextFieldDetach(engine::TextField& field) {
+    if (editing) {
+        field.StopAction(blinkAction.get());
+        field.SetOpacity(255);
+        if (caretLabel) caretLabel->SetVisible(false);
+        editing = false;
+        if (editButton) editButton->SetVisible(true);
+        if (okButton) okButton->SetVisible(false);
+    }
+    Squeeze();
+}
+
+bool NameChangeLayer::OnTextFieldInsert(engine::TextField& field, const std::string& text) {
+    if (text == "\n") return true;
+    std::string typable = TypablePart(field.GetString(), text);
+    if (typable != text) {
+        // Only part of it may go in (a long paste, a control character): put that part in
+        // ourselves and refuse the rest.
+        if (!typable.empty()) field.SetString(field.GetString() + typable);
+        Squeeze();
+        return false;
+    }
+    return true;
+}
+
+bool NameChangeLayer::OnTextFieldDeleteBackward(engine::TextField&, const std::string&) {
+    return true;
+}
+
+void NameChangeLayer::Step(float) {
+    if (!editing) return;
+    // The text has changed since the last notice; measure what is there now.
+    Squeeze();
+    if (caretLabel) {
+        float width = textField->GetContentSize().width * textField->GetScaleX();
+        caretLabel->SetPosition(textField->GetPositionX() + width / 2,
+                                textField->GetPositionY() + kCaretRise);
+    }
+}
+
+void NameChangeLayer::Squeeze() {
+    float width = textField->GetContentSize().width;
+    float limit = static_cast<float>(widthMax);
+    textField->SetScaleX(width >= limit && width > 0 ? limit / width : 1.0f);
+}

@@ -1,0 +1,120 @@
+#include "ui/name_change_layer.h"
+
+#include "screen_fixture.h"
+#include "state/player_name.h"
+
+namespace {
+
+class NameChangeLayerTest : public ScreenTest {
+  protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        field = NameChangeLayer::create();
+        ASSERT_NE(field, nullptr);
+        field->SetPosition(Screen().width / 2 - 50, Screen().height / 2 + 200);
+        Scene().AddChild(field);
+        Driver().Step();
+    }
+    float DrawnWidth() const {
+        engine::TextField* text = field->GetTextField();
+        return text->GetContentSize().width * text->GetScaleX();
+    }
+    std::shared_ptr<NameChangeLayer> field;
+};
+
+TEST_F(NameChangeLayerTest, EditBlinksWithACaretAndOkPutsTheKeyboardAway) {
+    field->setString("김철수");
+    ASSERT_TRUE(Driver().TapText(Text("EDIT")));
+    EXPECT_TRUE(field->IsEditing());
+    EXPECT_TRUE(field->GetTextField()->IsAttached());
+    EXPECT_FALSE(Driver().Visible(field->GetEditButton()));
+    EXPECT_TRUE(Driver().Visible(field->GetOkButton()));
+    EXPECT_TRUE(Driver().Visible(field->GetCaret()));
+
+    Driver().StepSeconds(0.2f);
+    EXPECT_LT(field->GetTextField()->GetOpacity(), 128);  // fading out
+    // The caret stands at the right end of the centred text.
+    EXPECT_NEAR(field->GetCaret()->GetPositionX(), DrawnWidth() / 2, 0.01);
+    EXPECT_FLOAT_EQ(field->GetCaret()->GetPositionY(), 5);
+    field->GetTextField()->InsertText("님");
+    Driver().Step();
+    EXPECT_NEAR(field->GetCaret()->GetPositionX(), DrawnWidth() / 2, 0.01);
+
+    ASSERT_TRUE(Driver().TapText(Text("OK")));
+    EXPECT_FALSE(field->IsEditing());
+    EXPECT_FALSE(field->GetTextField()->IsAttached());
+    EXPECT_EQ(field->GetTextField()->GetOpacity(), 255);
+    EXPECT_FALSE(Driver().Visible(field->GetCaret()));
+    EXPECT_TRUE(Driver().Visible(field->GetEditButton()));
+    EXPECT_EQ(field->getString(), "김철수님");
+}
+
+TEST_F(NameChangeLayerTest, WideNamesAreSqueezedToTheLimitAndNarrowOnesAreNot) {
+    field->setString("Kim");
+    EXPECT_FLOAT_EQ(field->GetTextField()->GetScaleX(), 1);
+    field->setString("WWWWWWWWWWWWWWWW");
+    ASSERT_GT(field->GetTextField()->GetContentSize().width, 180);
+    EXPECT_NEAR(DrawnWidth(), 180, 0.01);
+    field->SetWidthMax(600);
+    EXPECT_FLOAT_EQ(field->GetTextField()->GetScaleX(), 1);
+
+    // Typing grows the text; it is squeezed as it grows, not only when the keyboard goes.
+    field->SetWidthMax(180);
+    field->setString("");
+    field->Edit(nullptr);
+    for (int i = 0; i < 14; ++i) field->GetTextField()->InsertText("M");
+    Driver().Step();
+    EXPECT_NEAR(DrawnWidth(), 180, 0.01);
+}
+
+TEST_F(NameChangeLayerTest, APasteIsCutToTheLimitAndControlsAreDropped) {
+    field->setString("");
+    field->Edit(nullptr);
+    field->GetTextField()->InsertText("0123456789012345678901234567890123456789");
+    EXPECT_EQ(field->getString(), "0123456789012345");
+    field->GetTextField()->InsertText("x");
+    EXPECT_EQ(CountCharacters(field->getString()), kPlayerNameMaxLength);
+
+    field->setString("Da");
+    field->GetTextField()->InsertText(
+        "v\x7f"
+        "e\x1b");
+    EXPECT_EQ(field->getString(), "Dave");
+    field->GetTextField()->DeleteBackward();
+    EXPECT_EQ(field->getString(), "Dav");
+    // Enter closes the keyboard and adds nothing.
+    field->GetTextField()->InsertText("\n");
+    EXPECT_FALSE(field->IsEditing());
+    EXPECT_EQ(field->getString(), "Dav");
+}
+
+TEST_F(NameChangeLayerTest, TheNameIsTrimmedAndABlankOneIsRefused) {
+    field->setString("  Dave Collins ");
+    EXPECT_EQ(field->GetName(), "Dave Collins");
+    field->setString("   ");
+    EXPECT_EQ(field->GetName(), "");
+    // A default name remembered from elsewhere is held to the limit too.
+    field->setString("가나다라마바사아자차카타파하가나다라마바사");
+    EXPECT_EQ(field->GetName(), "가나다라마바사아자차카타파하가나");
+}
+
+TEST_F(NameChangeLayerTest, ScreenshotOfTheFieldWhileEditing) {
+    for (GameSetting::Language language :
+         {GameSetting::LANGUAGE_KOR, GameSetting::LANGUAGE_ENG, GameSetting::LANGUAGE_JPN}) {
+        Boot(language);
+        auto white = engine::LayerColor::Create({255, 255, 255, 255});
+        Scene().AddChild(white, -1);
+        auto name = NameChangeLayer::create();
+        name->SetPosition(Screen().width / 2 - 50, Screen().height / 2 + 200);
+        name->setString(GameState::getInstance().GetDefaultName());
+        Scene().AddChild(name);
+        Driver().Step();
+        Screenshot("name_change_" + GameSetting::GetLanguageID(language));
+        ASSERT_TRUE(Driver().TapText(Text("EDIT")));
+        Driver().StepSeconds(0.5f);
+        Screenshot("name_change_editing_" + GameSetting::GetLanguageID(language));
+        name->EditOK(nullptr);
+    }
+}
+
+}  // namespace
