@@ -68,6 +68,31 @@ TEST_P(LifeScreensTest, Lottery) {
     Shot("lotto");
 }
 
+TEST_P(LifeScreensTest, WeekendAndItsResults) {
+    Game().FindSkill("S_SEWING")->SetLevel(3);
+    Game().FindSkill("S_MEDICINE")->SetLevel(1);
+    Game().FindSkill("S_MANNERS")->SetLevel(3);
+    Show(EventType::Weekend);
+    Shot("weekend");
+    ASSERT_TRUE(Driver().TapNode(Driver().Find(Text("WEEKEND_SELECTION3"))));
+    Shot("weekend_family");
+    Show(EventType::Weekend);
+    ASSERT_TRUE(Driver().TapNode(Driver().Find(Text("S_SEWING"))));
+    Shot("weekend_sewing");
+    Show(EventType::Weekend);
+    ASSERT_TRUE(Driver().TapNode(Driver().Find(Text("S_MEDICINE"))));
+    Shot("weekend_medicine");
+    Show(EventType::Weekend);
+    ASSERT_TRUE(Driver().TapNode(Driver().Find(Text("WEEKEND_SELECTION2"))));
+    Shot("weekend_part_time");
+}
+
+TEST_P(LifeScreensTest, MerchantsShop) {
+    Show(EventType::Merchant);
+    ASSERT_TRUE(Driver().TapText(Text("MINI_EVENT_CONTENT5_S1")));
+    Shot("merchant_shop");
+}
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Languages, LifeScreensTest,
