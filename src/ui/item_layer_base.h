@@ -41,6 +41,8 @@ class ItemLayerBase : public TouchBlockLayer {
     int GetPage() const { return page; }
     int GetCursor() const { return cursor; }
     engine::MenuItem* GetUseButton() const { return useButton; }
+    engine::MenuItem* GetPrevButton() const { return prevButton; }
+    engine::MenuItem* GetNextButton() const { return nextButton; }
     engine::Label* GetHelpLabel() const { return helpLabel; }
     engine::Label* GetPageLabel() const { return pageLabel; }
     engine::Node* GetContentNode() const { return contentNode.get(); }
