@@ -34,20 +34,21 @@ class EventTest : public ::testing::Test {
     // The language the test plays in; derived fixtures may override before SetUp.
     virtual GameSetting::Language TestLanguage() const { return GameSetting::LANGUAGE_KOR; }
 
-    void SetUp() override {
-        static const char* const kIDs[] = {"KOR", "ENG", "JPN"};
+    void SetUp() override { Boot(TestLanguage()); }
+
+    // Starts over from nothing in a language (the tests that go through all three).
+    void Boot(GameSetting::Language language) {
+        ShutDown();
+        language_ = language;
         kalvexa_test::TestDriver::Options options;
-        options.language = kIDs[TestLanguage()];
+        options.language = GameSetting::GetLanguageID(language);
         driver_ = std::make_unique<kalvexa_test::TestDriver>(options);
         ASSERT_TRUE(driver_->IsReady());
-        GameState::Reset();
-        GameSetting::Reset();
-        GameSound::Reset();
         SetSpriteSheetHooks(
             [](const std::string& path) { engine::SpriteFrameCache::Get().LoadSheet(path); },
             [](const std::string& path) { engine::SpriteFrameCache::Get().UnloadSheet(path); });
         GameSetting::getInstance().Init();
-        GameSetting::getInstance().SetLanguage(TestLanguage());
+        GameSetting::getInstance().SetLanguage(language);
         GameState& state = GameState::getInstance();
         state.Init();
         GameSound::getInstance().Init();
@@ -73,8 +74,12 @@ class EventTest : public ::testing::Test {
         driver_->Run(scene_);
     }
 
-    void TearDown() override {
+    void TearDown() override { ShutDown(); }
+
+    void ShutDown() {
         SetRandomSource(nullptr);
+        host.eventLayer = nullptr;
+        host.itemLayer = nullptr;
         layer_.reset();
         items_.reset();
         scene_.reset();
@@ -98,7 +103,7 @@ class EventTest : public ::testing::Test {
         const char* keep = std::getenv("KALVEXA_KEEP_SCREENSHOTS");
         if (keep == nullptr) return true;
         static const char* const kIDs[] = {"kor", "eng", "jpn"};
-        return driver_->Screenshot(std::string(keep) + "/" + name + "_" + kIDs[TestLanguage()] + ".png");
+        return driver_->Screenshot(std::string(keep) + "/" + name + "_" + kIDs[language_] + ".png");
     }
 
     // Shows a record on the screen and lets one frame draw it.
@@ -130,6 +135,7 @@ class EventTest : public ::testing::Test {
     std::vector<std::string> order;
 
   private:
+    GameSetting::Language language_ = GameSetting::LANGUAGE_KOR;
     std::unique_ptr<kalvexa_test::TestDriver> driver_;
     std::shared_ptr<engine::Scene> scene_;
     std::shared_ptr<EventLayer> layer_;

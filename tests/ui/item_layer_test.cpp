@@ -90,15 +90,14 @@ TEST_F(ItemLayerTest, EveryEffectAndEveryRefusal) {
         const char* refusal;  // null: used
         std::function<void()> check;
     };
-    GameData& game = Game();
     const Case cases[] = {
         {"ITEM_DRINK2", ItemLayer::TYPE_MAIN,
          [&] {
-             game.FindSkill("S_UPGRADE_MEDICINE")->SetLevel(3);
-             game.SetPlayerAsset(GameData::ASSET_HEALTH, 10);
+             Game().FindSkill("S_UPGRADE_MEDICINE")->SetLevel(3);
+             Game().SetPlayerAsset(GameData::ASSET_HEALTH, 10);
          },
          nullptr, [&] { EXPECT_EQ(Asset(GameData::ASSET_HEALTH), 36); }},
-        {"ITEM_DRINK2", ItemLayer::TYPE_MAIN, [&] { game.RecoverHealth(); }, "HP_WARNING", nullptr},
+        {"ITEM_DRINK2", ItemLayer::TYPE_MAIN, [&] { Game().RecoverHealth(); }, "HP_WARNING", nullptr},
         {"ITEM_DOLL", ItemLayer::TYPE_MAIN, [] {}, "ITEM_WARNING", nullptr},
         {"ITEM_DOLL", ItemLayer::TYPE_EVENT, [] {}, nullptr,
          [&] {
@@ -108,10 +107,10 @@ TEST_F(ItemLayerTest, EveryEffectAndEveryRefusal) {
          }},
         {"ITEM_COMIC", ItemLayer::TYPE_MAIN, [] {}, nullptr,
          [&] { EXPECT_EQ(Asset(GameData::ASSET_EXTRA), 5); }},
-        {"ITEM_RAMEN", ItemLayer::TYPE_MAIN, [&] { game.SetPlayerAsset(GameData::ASSET_HUNGRY, 0); },
+        {"ITEM_RAMEN", ItemLayer::TYPE_MAIN, [&] { Game().SetPlayerAsset(GameData::ASSET_HUNGRY, 0); },
          "HUNGRY_WARNING", nullptr},
-        {"ITEM_RAMEN", ItemLayer::TYPE_MAIN, [&] { game.SetPlayerAsset(GameData::ASSET_HUNGRY, 3); }, nullptr,
-         [&] { EXPECT_EQ(Asset(GameData::ASSET_HUNGRY), 0); }},
+        {"ITEM_RAMEN", ItemLayer::TYPE_MAIN, [&] { Game().SetPlayerAsset(GameData::ASSET_HUNGRY, 3); },
+         nullptr, [&] { EXPECT_EQ(Asset(GameData::ASSET_HUNGRY), 0); }},
         {"ITEM_LETTER", ItemLayer::TYPE_MAIN, [&] { host.bossPresent = false; }, "NO_BOSS", nullptr},
         {"ITEM_LETTER", ItemLayer::TYPE_EVENT, [&] { host.bossPresent = true; }, "LETTER_WARNING", nullptr},
         {"ITEM_LETTER", ItemLayer::TYPE_MAIN,
@@ -121,7 +120,7 @@ TEST_F(ItemLayerTest, EveryEffectAndEveryRefusal) {
          },
          nullptr,
          [&] {
-             EXPECT_TRUE(game.IsCleared());
+             EXPECT_TRUE(Game().IsCleared());
              ASSERT_EQ(host.queue.size(), 1u);
              EXPECT_EQ(host.queue.front().type, ToInt(EventType::EndingReached));
              EXPECT_EQ(host.queue.front().value, 9);
