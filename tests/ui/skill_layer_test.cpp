@@ -6,6 +6,7 @@
 #include "content/skill_data.h"
 #include "content/text_assembly.h"
 #include "engine/render/sprite.h"
+#include "game/game_main_fixture.h"
 #include "screen_fixture.h"
 #include "state/skill.h"
 #include "ui/custom_message_box.h"
@@ -344,3 +345,34 @@ TEST_F(SkillLayerTest, ScreenshotsAtTheTopAndTheBottomWithTheirElbowLines) {
 }
 
 }  // namespace
+
+// The skill screen on the real main screen.
+class SkillScreenScenario : public GameMainTest {};
+
+TEST_F(SkillScreenScenario, TheCommandBarOpensTheTreeAndALevelShowsOnTheStage) {
+    Boot().SetPlayerAsset(GameData::ASSET_EXTRA, 5);
+    Enter();
+    Driver().Step(2);
+    engine::Vec2 command = Main().GetCommandPos(1);
+    Driver().TapAt(command.x, command.y);
+    SkillLayer* skills = Main().GetSkillLayer();
+    ASSERT_TRUE(skills->IsVisible());
+    EXPECT_EQ(skills->GetPointsLabel()->GetString(), "5/5");
+
+    // The clock stands still while the tree is open.
+    int hour = Clock();
+    Driver().StepSeconds(2);
+    EXPECT_EQ(Clock(), hour);
+
+    Skill* life = Game().FindSkill("S_LIFE");
+    engine::Node* icon = skills->GetIcon(life);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(Driver().TapNode(icon));
+    ASSERT_TRUE(Driver().TapText(GameState::getInstance().GetSystemString("LEVEL_UP")));
+    EXPECT_EQ(life->GetLevel(), 1);
+    EXPECT_EQ(Game().GetPlayerAsset(GameData::ASSET_EXTRA), 0);
+    ASSERT_TRUE(Driver().TapText(GameState::getInstance().GetSystemString("CLOSE")));
+    EXPECT_FALSE(skills->IsVisible());
+    Driver().StepSeconds(2);
+    EXPECT_GT(Clock(), hour);
+}

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/render/menu.h"
+#include "game/game_main_fixture.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -150,3 +151,22 @@ TEST_F(SystemLayerTest, ScreenshotsOfBothModes) {
 }
 
 }  // namespace
+
+// The page in play, opened from the main screen's command bar.
+class SystemPageScenario : public GameMainTest {};
+
+TEST_F(SystemPageScenario, TheCommandBarOpensThePageAndBackKeepsTheVolumes) {
+    Start();
+    Driver().Step(2);
+    engine::Vec2 command = Main().GetCommandPos(4);
+    Driver().TapAt(command.x, command.y);
+    SystemLayer* page = Main().GetSystemLayer();
+    ASSERT_TRUE(page->IsVisible());
+    page->ChangeVolume("MUSIC", 4);
+    ASSERT_TRUE(Driver().TapText(GameState::getInstance().GetSystemString("BACK")));
+    EXPECT_FALSE(page->IsVisible());
+    // What the next start of the game reads.
+    GameSetting::getInstance().musicVolume = 10;
+    GameSetting::getInstance().Load();
+    EXPECT_EQ(GameSetting::getInstance().musicVolume, 4);
+}
