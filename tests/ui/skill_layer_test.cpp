@@ -174,6 +174,7 @@ TEST_F(SkillLayerTest, ExactlyEnoughPointsBuyALevelAndLiftTheLocksBehindIt) {
     std::string tooFew = Text("NOT_ENOUGH_EXTRA");
     ReplaceString(tooFew, "{NUMBER}", 10);
     EXPECT_EQ(WarningShown(), tooFew);
+    Screenshot("skill_points_notice_KOR");
     EXPECT_EQ(Find("S_COOKING")->GetLevel(), 0);
 }
 
@@ -183,6 +184,7 @@ TEST_F(SkillLayerTest, ALockedSkillSaysWhatItNeedsAndIsNotChosen) {
     std::string needs = Text("NEED_SKILL");
     ReplaceString(needs, "{SKILL}", Text("S_LIFE"));
     EXPECT_EQ(WarningShown(), needs);
+    Screenshot("skill_lock_notice_KOR");
     // Without a choice the dimmed button asks for one.
     ASSERT_TRUE(Driver().TapText(Text("OK")));
     ASSERT_TRUE(Driver().TapText(Text("LEVEL_UP")));
