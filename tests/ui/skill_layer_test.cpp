@@ -174,6 +174,7 @@ TEST_F(SkillLayerTest, ExactlyEnoughPointsBuyALevelAndLiftTheLocksBehindIt) {
     std::string tooFew = Text("NOT_ENOUGH_EXTRA");
     ReplaceString(tooFew, "{NUMBER}", 10);
     EXPECT_EQ(WarningShown(), tooFew);
+    Screenshot("skill_points_notice_KOR");
     EXPECT_EQ(Find("S_COOKING")->GetLevel(), 0);
 }
 
@@ -183,6 +184,7 @@ TEST_F(SkillLayerTest, ALockedSkillSaysWhatItNeedsAndIsNotChosen) {
     std::string needs = Text("NEED_SKILL");
     ReplaceString(needs, "{SKILL}", Text("S_LIFE"));
     EXPECT_EQ(WarningShown(), needs);
+    Screenshot("skill_lock_notice_KOR");
     // Without a choice the dimmed button asks for one.
     ASSERT_TRUE(Driver().TapText(Text("OK")));
     ASSERT_TRUE(Driver().TapText(Text("LEVEL_UP")));
@@ -375,4 +377,24 @@ TEST_F(SkillScreenScenario, TheCommandBarOpensTheTreeAndALevelShowsOnTheStage) {
     EXPECT_FALSE(skills->IsVisible());
     Driver().StepSeconds(2);
     EXPECT_GT(Clock(), hour);
+}
+
+TEST_F(SkillScreenScenario, TheSkillPointTipLeadsStraightToTheTree) {
+    StartOptions options;
+    options.skipTutorial = false;
+    GameData& game = Boot(options);
+    for (int step = 0; step < GameData::kTutorialCount; ++step)
+        if (step != 3) game.TutorialDone(step);
+    game.SetPlayerAsset(GameData::ASSET_EXTRA, game.GetNextSkillPoint());
+    Enter();
+    ASSERT_TRUE(WaitForEvent());
+    EXPECT_EQ(Main().GetEventLayer()->GetEventType(), ToInt(EventType::TutorialTip4));
+    // The tip closes only through the skill command it points at, and the tree opens.
+    engine::Vec2 command = Main().GetCommandPos(1);
+    Driver().TapAt(command.x, command.y);
+    Driver().Step(2);
+    EXPECT_FALSE(Main().GetEventLayer()->IsVisible());
+    SkillLayer* skills = Main().GetSkillLayer();
+    ASSERT_TRUE(skills->IsVisible());
+    EXPECT_FALSE(skills->GetIcon(Game().FindSkill("S_LIFE"))->GetColor() == engine::Color3B(128, 128, 128));
 }

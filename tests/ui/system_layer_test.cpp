@@ -77,13 +77,14 @@ TEST_F(SystemLayerTest, FiveBarsShowTheLevelAndOnlyOtherLevelsAndMuteAnswer) {
     EXPECT_EQ(GameSetting::getInstance().effectVolume, 2);
 }
 
-TEST_F(SystemLayerTest, InPlayTheVolumesAreSavedWhenThePageCloses) {
+TEST_F(SystemLayerTest, InPlayTheVolumesAreSavedHoweverThePageIsLeft) {
     auto page = Open(SystemLayer::MODE_GAME);
     EXPECT_EQ(Driver().Find(Text("LANGUAGE")), nullptr);
-    page->ChangeVolume("SOUND", 4);
+    // Giving up or the title question hide the page without BACK: the file has it already.
+    Driver().TapNode(Row(page->GetSoundPanel())[2]);
+    EXPECT_NE(SettingFile().find("\"EFFECT_VOL\":4"), std::string::npos) << SettingFile();
     ASSERT_TRUE(Driver().TapText(Text("BACK")));
     EXPECT_FALSE(page->IsVisible());
-    EXPECT_NE(SettingFile().find("\"EFFECT_VOL\":4"), std::string::npos) << SettingFile();
 
     // The back key reaches the page through the main screen's Close.
     page->SetVisible(true);
