@@ -1,5 +1,6 @@
 #include "scenes/ending_scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/game_state.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr float kRowSpacing = 90;
 constexpr float kTopRow = 60;
 constexpr float kCaptionWidth = 500;
+constexpr float kCaptionInset = 90;
 constexpr uint8_t kUnreachedOpacity = 128;
 constexpr int kEventScreenZOrder = 100;
 
@@ -55,8 +57,9 @@ bool Ending::init() {
                                screen.height - (kRowSpacing * i + kTopRow), 32, engine::Color3B::Black());
         if (!row) continue;
         if (auto* caption = dynamic_cast<engine::Label*>(row->GetChildByName("Text"))) {
+            // Between the picture's two end bars.
             caption->SetScaleX(1);
-            FitLabel(caption, kCaptionWidth);
+            FitLabel(caption, std::min(kCaptionWidth, row->GetContentSize().width - kCaptionInset));
         }
         row->SetTag(i);
         if (reached) {

@@ -16,6 +16,7 @@ namespace {
 constexpr float kFontSize = 32;
 constexpr float kDeathTextSize = 24;
 constexpr float kRowSpacing = 300;
+constexpr float kPlateInset = 100;
 constexpr int kTombZOrder = 10;
 constexpr int kQuestionZOrder = 1000;
 
@@ -141,7 +142,8 @@ std::shared_ptr<engine::MenuItemImage> Tomb::CreateTomb(engine::Node* parent, co
     }
     if (!button) return nullptr;
     engine::Size size = button->GetContentSize();
-    float width = size.width - 50;
+    // Inside the engraved plate of the stone, which is narrower than the picture.
+    float width = size.width - kPlateInset;
     auto name = CreateLabel(button.get(), tomb.name, size.width / 2, size.height / 2 + 80, kFontSize);
     if (name) FitLabel(name.get(), width);
     auto death = CreateLabel(button.get(), state.CreateDeadText(true, tomb.day, tomb.money, tomb.reason),
