@@ -1,5 +1,6 @@
 // kalvexa [--headless] [--seed N] [--save-dir DIR] [--content DIR] [--lang KOR|ENG|JPN]
-//         [--frames N] [--screenshot FILE] [--engine-gallery] [--version] [--help]
+//         [--frames N] [--screenshot FILE] [--engine-gallery] [--record FILE | --replay FILE]
+//         [--version] [--help]
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
@@ -14,6 +15,7 @@
 #include "engine/app/files.h"
 #include "engine/app/launch_options.h"
 #include "engine/app/log.h"
+#include "engine/app/recording_session.h"
 #include "engine/render/gallery.h"
 #include "platform/engine_bindings.h"
 #include "platform/game_launch.h"
@@ -52,6 +54,10 @@ int ParseCommandLine(int argc, char** argv, engine::LaunchOptions& options) {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame to FILE (.png or .jpg) on exit");
     cli.add_flag("--engine-gallery", options.engineGallery, "Show the engine gallery instead of the game");
+    auto* record = cli.add_option("--record", options.record, "Record what decides the run into FILE");
+    cli.add_option("--replay", options.replay, "Play the run recorded in FILE back, then stop")
+        ->check(CLI::ExistingFile)
+        ->excludes(record);
     cli.set_version_flag("--version", std::string("kalvexa ") + KALVEXA_VERSION,
                          "Print the version and exit");
     try {
@@ -77,6 +83,12 @@ int main(int argc, char** argv) {
     engine::LaunchOptions options;
     int stop = ParseCommandLine(argc, argv, options);
     if (stop >= 0) return stop;
+    engine::RecordingSession session;
+    std::string refusal;
+    if (!session.Prepare(options, refusal)) {
+        std::cerr << "kalvexa: " << refusal << "\n";
+        return 1;
+    }
 
     std::srand(options.hasSeed ? options.seed : static_cast<unsigned>(std::time(nullptr)));
     engine::SetLaunchOptions(options);
@@ -99,8 +111,7 @@ int main(int argc, char** argv) {
         StartGame(app);
     }
 
-    app.Run(options.frames);
-    int status = 0;
+    int status = session.Run(app, options);
     if (!options.screenshot.empty() && !app.SaveLastFrame(options.screenshot)) {
         engine::Log("Screenshot: could not write %s", options.screenshot.c_str());
         status = 1;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/app/input_recorder.h"
 #include "engine/app/log.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
@@ -188,20 +189,26 @@ void Application::Shutdown() {
     }
     if (CurrentApplication() == this) CurrentApplication() = nullptr;
     inBackground_ = quitRequested_ = mouseDown_ = firstFrameLogged_ = false;
+    recorder_ = nullptr;
+    liveInput_ = true;
 }
 
 // ---- frames
 
+void Application::StartFirstScene() {
+    Director& director = Director::Get();
+    if (director.GetRunningScene() || !firstScene_) return;
+    if (std::shared_ptr<Scene> scene = firstScene_()) {
+        director.RunWithScene(scene);
+    } else {
+        Log("Scene create Failed!");
+    }
+}
+
 int Application::Run(int maxFrames) {
     if (!IsInitialised()) return 0;
     Director& director = Director::Get();
-    if (!director.GetRunningScene() && firstScene_) {
-        if (std::shared_ptr<Scene> scene = firstScene_()) {
-            director.RunWithScene(scene);
-        } else {
-            Log("Scene create Failed!");
-        }
-    }
+    StartFirstScene();
     const double interval = director.GetAnimationInterval();
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     uint64_t previous = SDL_GetPerformanceCounter();
@@ -276,11 +283,46 @@ void Application::UpdateFrameSize() {
     int w = 0, h = 0;
     if (sdlRenderer_ && SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) == 0 && w > 0 && h > 0) {
         Director::Get().SetFrameSize({static_cast<float>(w), static_cast<float>(h)});
+        if (recorder_) recorder_->NoteFrameSize(Director::Get().GetFrameSize());
+    }
+}
+
+// The player's own hands, as opposed to the window's size, its closing and the audio.
+bool Application::IsLiveInput(const SDL_Event& event) const {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+        case SDL_TEXTEDITING:
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            return true;
+        case SDL_WINDOWEVENT:
+            return event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                   event.window.event == SDL_WINDOWEVENT_RESTORED;
+        default:
+            return false;
     }
 }
 
 void Application::ProcessEvent(const SDL_Event& event) {
-    if (TextField::HandleSdlEvent(event)) return;
+    if (!liveInput_ && IsLiveInput(event)) return;
+    if (!liveInput_ && event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        // Closing the window stops a replay; it is not the recorded run's back key.
+        quitRequested_ = true;
+        return;
+    }
+    if (TextField::HandleSdlEvent(event)) {
+        if (recorder_) recorder_->NoteTextEvent(event);
+        return;
+    }
     Director& director = Director::Get();
     switch (event.type) {
         case SDL_QUIT:
@@ -371,6 +413,7 @@ void Application::HandleWindowEvent(const SDL_WindowEvent& event) {
 void Application::EnterBackground() {
     if (inBackground_) return;
     inBackground_ = true;
+    if (recorder_) recorder_->NoteLifecycle(true);
     if (mouseDown_) {
         // The finger cannot lift in a window that is gone.
         mouseDown_ = false;
@@ -386,6 +429,7 @@ void Application::EnterBackground() {
 void Application::EnterForeground() {
     if (!inBackground_) return;
     inBackground_ = false;
+    if (recorder_) recorder_->NoteLifecycle(false);
     if (onForeground_) {
         onForeground_();
     } else {

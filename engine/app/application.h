@@ -18,6 +18,7 @@
 
 namespace engine {
 
+class InputRecorder;
 class Renderer;
 class Scene;
 
@@ -52,6 +53,8 @@ class Application {
     void SetFirstScene(SceneFactory factory) { firstScene_ = std::move(factory); }
     bool HasFirstScene() const { return static_cast<bool>(firstScene_); }
 
+    // Runs the first scene when none runs yet (Run does it first).
+    void StartFirstScene();
     // Runs the first scene (when none runs yet), then frames until the player quits,
     // Director::End() is called, or `maxFrames` frames have run (negative: no limit).
     // Returns the number of frames run.
@@ -72,6 +75,17 @@ class Application {
     // The window's close button. Without a handler it quits; the game's handler makes it
     // the back key of the scene in front. A quit signal (Ctrl-C) always quits.
     void SetOnCloseRequested(std::function<void()> handler) { onCloseRequested_ = std::move(handler); }
+    // What minimising the window or the phone's home button does (and a replay of it).
+    void EnterBackground();
+    void EnterForeground();
+
+    // ---- recording and replay (engine/app/input_recorder.h, input_player.h)
+    // Not owned; null for none. It hears the text typed into a field, the trips to the
+    // background and the window's size; the director tells it the rest.
+    void SetInputRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+    // While a replay plays, the mouse, the keys, typed text and the window's own trips to
+    // the background are ignored: the recording is the only player.
+    void SetLiveInputEnabled(bool enabled) { liveInput_ = enabled; }
 
     // ---- the screen
     SDL_Window* GetWindow() const { return window_; }
@@ -96,8 +110,7 @@ class Application {
     bool OpenHeadless(const ApplicationConfig& config);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
-    void EnterBackground();
-    void EnterForeground();
+    bool IsLiveInput(const SDL_Event& event) const;
 
     bool headless_ = false;
     bool sdlStarted_ = false;
@@ -110,6 +123,8 @@ class Application {
     bool quitRequested_ = false;
     bool mouseDown_ = false;
     bool firstFrameLogged_ = false;
+    InputRecorder* recorder_ = nullptr;
+    bool liveInput_ = true;
 };
 
 }  // namespace engine

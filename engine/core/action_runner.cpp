@@ -108,4 +108,13 @@ void ActionRunner::Update(float dt) {
     updating_ = false;
 }
 
+bool ActionRunner::HasEndingActions() const {
+    for (const auto* list : {&entries_, &pending_}) {
+        for (const Entry& entry : *list) {
+            if (!entry.removed && dynamic_cast<const FiniteTimeAction*>(entry.action.get())) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace engine

@@ -21,6 +21,8 @@ class ActionRunner {
     Action* GetByTag(int tag, const Node* target) const;
     size_t CountForTarget(const Node* target) const;
     size_t Count() const;
+    // True when a running action will end by itself (not one repeated forever).
+    bool HasEndingActions() const;
 
     void Update(float dt);
 

@@ -83,6 +83,7 @@ Vec2 Director::WindowToDesign(Vec2 pixel) const {
 
 void Director::Step(float dt) {
     if (!animating_) return;
+    if (inputObserver_) inputObserver_->OnFrameStarted(dt);
     // Touches are held back while scenes cross-fade, as on the phone.
     Scene* inputRoot = (running_ && !running_->AsTransition()) ? running_.get() : nullptr;
     if (inputRoot) {
@@ -228,20 +229,25 @@ void Director::QueueTouch(TouchPhase phase, Vec2 designLocation, int id) {
     event.phase = phase;
     event.touchId = id;
     event.location = designLocation;
-    dispatcher_.Queue(event);
+    Queue(event);
 }
 
 void Director::QueueKeyReleased(KeyCode key) {
     InputEvent event;
     event.kind = InputEvent::Kind::KeyReleased;
     event.key = key;
-    dispatcher_.Queue(event);
+    Queue(event);
 }
 
 void Director::QueueKeyPressed(KeyCode key) {
     InputEvent event;
     event.kind = InputEvent::Kind::KeyPressed;
     event.key = key;
+    Queue(event);
+}
+
+void Director::Queue(const InputEvent& event) {
+    if (inputObserver_) inputObserver_->OnInputQueued(event);
     dispatcher_.Queue(event);
 }
 

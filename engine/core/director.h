@@ -27,6 +27,16 @@ class FrameRenderer {
     virtual void RenderFrame(Scene& scene) = 0;
 };
 
+// Sees every frame and every input as they enter the engine (the input recorder).
+class InputObserver {
+  public:
+    virtual ~InputObserver() = default;
+    // A frame of `dt` seconds begins, before its queued input is dispatched.
+    virtual void OnFrameStarted(float dt) = 0;
+    // An input was queued; the next frame to begin dispatches it.
+    virtual void OnInputQueued(const InputEvent& event) = 0;
+};
+
 class Director {
   public:
     static Director& Get();
@@ -84,6 +94,9 @@ class Director {
     void InjectTap(Vec2 designLocation);
     void InjectDrag(Vec2 from, Vec2 to, int steps = 4);
     void InjectBack();
+    // Not owned; null for none. Reset drops it with the director.
+    void SetInputObserver(InputObserver* observer) { inputObserver_ = observer; }
+    InputObserver* GetInputObserver() const { return inputObserver_; }
 
     Director();
     ~Director();
@@ -94,6 +107,7 @@ class Director {
     void SwitchTo(std::shared_ptr<Scene> next);
     void FinishTransitionIfDone();
     void CompleteRunningTransition();
+    void Queue(const InputEvent& event);
 
     Size frameSize_{640, 1136};
     Size designSize_{640, 1136};
@@ -105,6 +119,7 @@ class Director {
     std::shared_ptr<Scheduler> scheduler_;
     EventDispatcher dispatcher_;
     FrameRenderer* renderer_ = nullptr;
+    InputObserver* inputObserver_ = nullptr;
     std::shared_ptr<Scene> running_;
     std::shared_ptr<Scene> next_;
     PendingOp pending_ = PendingOp::None;

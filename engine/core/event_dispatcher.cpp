@@ -5,16 +5,10 @@
 #include "engine/core/node.h"
 
 namespace engine {
-namespace {
 
-struct Target {
-    std::shared_ptr<Node> node;
-    std::shared_ptr<TouchListener> listener;
-};
-
-// Front to back: the reverse of drawing order, each node's listeners in the order added.
-std::vector<Target> TouchTargets(Node* root) {
-    std::vector<Target> targets;
+// The reverse of drawing order, each node's listeners in the order added.
+std::vector<TouchTarget> EventDispatcher::ListenersFrontToBack(Node* root) {
+    std::vector<TouchTarget> targets;
     root->ForEachInDrawOrder([&](Node& node) {
         const auto& listeners = node.GetTouchListeners();
         for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
@@ -24,8 +18,6 @@ std::vector<Target> TouchTargets(Node* root) {
     std::reverse(targets.begin(), targets.end());
     return targets;
 }
-
-}  // namespace
 
 void EventDispatcher::DispatchQueued(Node* root) {
     std::vector<InputEvent> events;
@@ -45,7 +37,7 @@ void EventDispatcher::DispatchTouch(Node* root, TouchPhase phase, int id, Vec2 l
         if (active_) return;
         touch_ = Touch{id, location, location, location};
         claims_.clear();
-        for (const Target& target : TouchTargets(root)) {
+        for (const TouchTarget& target : ListenersFrontToBack(root)) {
             const TouchListener& listener = *target.listener;
             if (!listener.enabled || !listener.onTouchBegan) continue;
             // An earlier handler may have hidden or removed this node.

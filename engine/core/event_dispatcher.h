@@ -11,8 +11,18 @@ namespace engine {
 
 class Node;
 
+// A listener with the node it belongs to.
+struct TouchTarget {
+    std::shared_ptr<Node> node;
+    std::shared_ptr<TouchListener> listener;
+};
+
 class EventDispatcher {
   public:
+    // The touch listeners under `root` in the order a touch is offered to them: the node
+    // drawn in front first, each node's listeners in the order added; hidden subtrees left out.
+    static std::vector<TouchTarget> ListenersFrontToBack(Node* root);
+
     void Queue(const InputEvent& event) { queue_.push_back(event); }
     // Dispatches everything queued before the call; events queued by handlers wait.
     void DispatchQueued(Node* root);

@@ -2,10 +2,19 @@
 // Input as plain values. Touches are in design coordinates (origin bottom left, y up);
 // the mouse is a finger on the desktop. Escape and the Android back key are KeyCode::Back.
 #include <functional>
+#include <vector>
 
 #include "engine/core/geometry.h"
 
 namespace engine {
+
+class Node;
+
+// A point where a tap does something of its own: a button's centre, in design coordinates.
+struct TapTarget {
+    Node* node = nullptr;
+    Vec2 point;
+};
 
 struct Touch {
     int id = 0;
@@ -24,6 +33,13 @@ struct TouchListener {
     std::function<void(const Touch&)> onTouchCancelled;
     bool swallowTouches = false;
     bool enabled = true;
+    // Asked without touching anything, by the question of what can be tapped now
+    // (engine/core/tappable.h). Whether a touch beginning at a design point would be
+    // claimed; when unset, the points inside the listener's node's box are.
+    std::function<bool(Vec2)> claimsAt;
+    // The points where a tap on this listener does something of its own, front first
+    // (a button group lists its buttons); when unset, it offers none.
+    std::function<std::vector<TapTarget>()> tapTargets;
 };
 
 enum class KeyCode { Back, Menu, Other };

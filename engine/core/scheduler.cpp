@@ -74,4 +74,14 @@ void Scheduler::Update(float dt) {
     RemoveChild(nullptr);
 }
 
+bool Scheduler::HasEndingActions() const {
+    if (timeScale_ == 0) return false;
+    if (actionRunner_->HasEndingActions()) return true;
+    for (const auto& weak : children_) {
+        auto child = weak.lock();
+        if (child && child->HasEndingActions()) return true;
+    }
+    return false;
+}
+
 }  // namespace engine

@@ -35,6 +35,10 @@ class Scheduler : public std::enable_shared_from_this<Scheduler> {
 
     void Update(float dt);
 
+    // True when an action that ends by itself runs here or on a child scheduler; a clock
+    // stopped at time scale 0 counts as still.
+    bool HasEndingActions() const;
+
   private:
     struct Entry {
         const void* owner;

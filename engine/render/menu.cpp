@@ -223,7 +223,27 @@ Menu::Menu() {
     listener->onTouchMoved = [this](const Touch& touch) { TouchMoved(touch); };
     listener->onTouchEnded = [this](const Touch& touch) { TouchEnded(touch); };
     listener->onTouchCancelled = [this](const Touch& touch) { TouchCancelled(touch); };
+    listener->claimsAt = [this](Vec2 point) { return ClaimsAt(point); };
+    listener->tapTargets = [this] { return TapTargets(); };
     AddTouchListener(listener);
+}
+
+bool Menu::ClaimsAt(Vec2 world) const {
+    return enabled_ && IsVisibleInTree() && !selected_ && ItemAt(world) != nullptr;
+}
+
+// A button whose centre lies under another of the group's buttons cannot be pressed there.
+std::vector<TapTarget> Menu::TapTargets() const {
+    std::vector<TapTarget> targets;
+    const auto& children = GetChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* item = dynamic_cast<MenuItem*>(it->get());
+        if (!item || !item->IsVisible() || !item->IsEnabled()) continue;
+        Size size = item->GetContentSize();
+        Vec2 centre = item->ConvertToWorldSpace({size.width / 2, size.height / 2});
+        if (ItemAt(centre) == item) targets.push_back({item, centre});
+    }
+    return targets;
 }
 
 void Menu::AddItem(const std::shared_ptr<MenuItem>& item, int zOrder, int tag) {

@@ -127,6 +127,10 @@ class Menu : public Node {
     MenuItem* GetSelectedItem() const { return selected_.get(); }
     // The enabled, visible item under a design point, front first; null when none.
     MenuItem* ItemAt(Vec2 world) const;
+    // What the question of what can be tapped asks: whether a touch beginning at a point
+    // would be claimed, and the centres of the buttons that can be pressed, front first.
+    bool ClaimsAt(Vec2 world) const;
+    std::vector<TapTarget> TapTargets() const;
 
     void OnExit() override;
 

@@ -127,7 +127,14 @@ std::string GameState::GetNameUr(const std::string& name) {
     return WithParticle(*this, name, "WORD_RUR", "WORD_UR");
 }
 
+// 로 follows a vowel and also a final ㄹ ("월요일로", never "월요일으로"); 으로 follows every
+// other final consonant.
 std::string GameState::GetNameRo(const std::string& name) {
+    constexpr int kFinalRieul = 8;
+    std::string last = name.size() > 2 ? name.substr(name.size() - 3) : std::string();
+    int code = utf8_ord(last.c_str());
+    bool endsInRieul = code >= 0xAC00 && code <= 0xD7A3 && GetJongIdx(name) == kFinalRieul;
+    if (endsInRieul && IsKorean()) return name + GetSystemString("WORD_RO");
     return WithParticle(*this, name, "WORD_RO", "WORD_URO");
 }
 

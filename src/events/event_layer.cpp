@@ -1,28 +1,145 @@
+// The event screen as a container: its life, how an event closes and in what order its
+// callbacks run, and the effects it plays.
 #include "events/event_layer.h"
 
+#include "content/game_state.h"
 #include "engine/core/actions.h"
+#include "engine/core/director.h"
+#include "engine/core/notification_center.h"
+#include "sound/game_sound.h"
+#include "state/game_data.h"
+#include "ui/creation.h"
+#include "ui/relative_layer.h"
+
+namespace {
+
+GameMainHost* Host() {
+    GameData* game = GameState::getGame();
+    return game ? game->GetGameMain() : nullptr;
+}
+
+}  // namespace
 
 std::shared_ptr<EventLayer> EventLayer::create() {
     auto layer = std::make_shared<EventLayer>();
     return layer->Init() ? layer : nullptr;
 }
 
-bool EventLayer::Init() {
-    return TouchBlockLayer::init({0, 0, 0, 0});
+EventLayer::~EventLayer() {
+    engine::NotificationCenter::Get().RemoveAllObservers(this);
 }
 
-void EventLayer::SetEvent(const EventData& event) {
-    SetVisible(true);
-    onSuccess = event.onSuccess;
-    onFailure = event.onFailure;
-    onClose = event.onClose;
+bool EventLayer::Init() {
+    if (!TouchBlockLayer::init({0, 0, 0, 0})) return false;
+    content = engine::Node::Create();
+    content->SetAnchorPoint({0, 0});
+    content->SetPosition(0, 0);
+    AddChild(content);
+
+    relativeLayer = RelativeLayer::create();
+    if (!relativeLayer) return false;
+    relativeLayer->SetPosition(0, 0);
+    relativeLayer->Refresh();
+    relativeLayer->SetUseCallback([this](engine::Node* node) { Try(node); });
+    relativeLayer->SetVisible(false);
+    AddChild(relativeLayer, 20);
+
+    engine::NotificationCenter::Get().AddObserver(
+        this, "NotNeed", [this](const std::string& answer) { doNotNeedNotification(answer); });
+    return true;
 }
 
 void EventLayer::Close() {
-    EventData::Callback closing = onClose;
-    onSuccess = onFailure = onClose = nullptr;
-    RunAction(engine::CallFunc::Create([closing] {
+    // The close runs the callbacks on the next action step. The screen stays up (empty,
+    // still holding the clock) until they have run, so the next queued record is shown
+    // only after them; unless one of them has shown an event of its own.
+    Callback closing = onClose;
+    unsigned closedEvent = shownEvents;
+    RunAction(engine::CallFunc::Create([this, closing, closedEvent] {
         if (closing) closing();
+        if (shownEvents == closedEvent) SetVisible(false);
     }));
+    Callback nothing = [this] { Nothing(); };
+    onSuccess = onFailure = onClose = nothing;
+    content->RemoveAllChildren();
+    relativeLayer->SetVisible(false);
+    if (GameMainHost* host = Host()) host->RefreshStatusLayer();
+    UnloadSound();
+}
+
+void EventLayer::Dismiss() {
+    Callback nothing = [this] { Nothing(); };
+    onSuccess = onFailure = onClose = nothing;
+    content->RemoveAllChildren();
+    relativeLayer->SetVisible(false);
     SetVisible(false);
+    if (GameMainHost* host = Host()) host->RefreshStatusLayer();
+    UnloadSound();
+}
+
+void EventLayer::PushClose(Pressed) {
+    Close();
+}
+
+void EventLayer::SelectAnswer(Pressed pressed) {
+    finalAnswer = pressed ? pressed->GetTag() : 0;
+    Close();
+}
+
+void EventLayer::PlayEffect(const char* name) {
+    if (name == nullptr || *name == '\0') return;
+    playedEffects.push_back(name);
+    GameSound::getInstance().PlayEffect(name);
+}
+
+void EventLayer::UnloadSound() {
+    // An effect still playing (the jingle of a lost confrontation) is dropped when it ends.
+    for (const std::string& name : playedEffects) GameSound::getInstance().UnloadEffectWhenDone(name);
+    playedEffects.clear();
+}
+
+void EventLayer::Success() {
+    Callback won = onSuccess;
+    RunAction(engine::CallFunc::Create([won] {
+        if (won) won();
+    }));
+    Close();
+}
+
+void EventLayer::Fail() {
+    Callback lost = onFailure;
+    RunAction(engine::CallFunc::Create([lost] {
+        if (lost) lost();
+    }));
+    Close();
+}
+
+// ---- helpers shared by the files ----
+
+engine::Size EventLayer::Visible() {
+    return engine::Director::Get().GetVisibleSize();
+}
+
+std::shared_ptr<engine::Sprite> EventLayer::AddCentrePicture(const char* resourceID, int z) {
+    engine::Size screen = Visible();
+    return CreateSprite(content.get(), GameState::getInstance().GetResource(resourceID), screen.width / 2,
+                        screen.height / 2, z);
+}
+
+void EventLayer::AddBossLine(const std::string& text, float fromTop) {
+    engine::Size screen = Visible();
+    CreateLabel(content.get(), text, screen.width / 2, screen.height - fromTop, 50, 10);
+}
+
+void EventLayer::After(float delay, void (EventLayer::*step)()) {
+    RunDelayAction(content.get(), delay, engine::CallFunc::Create([this, step] { (this->*step)(); }));
+}
+
+engine::MenuItem::Callback EventLayer::Bind(void (EventLayer::*handler)(Pressed)) {
+    return [this, handler](engine::MenuItem* pressed) { (this->*handler)(pressed); };
+}
+
+void EventLayer::Warn(const char* textKey) {
+    GameState& state = GameState::getInstance();
+    state.Warning(content.get(), state.GetSystemString(textKey));
 }

@@ -1,24 +1,206 @@
 #pragma once
 // The event screen: shows one queued record at a time (a card, or a longer sequence) and
-// runs the record's callbacks when it closes. Created once by the main screen, hidden.
+// runs the record's callbacks when it closes. Created once by the main screen (and once by
+// the ending scene), hidden; fully transparent, it only blocks the screen beneath.
+//
+// Defined over several files, one concern each:
+//   event_layer.cpp           the container: creation, Close, callbacks, effects
+//   event_layer_dispatch.cpp  SetEvent and the card of every event type
+//   event_layer_excuses.cpp   the excuse lists, the contest, the die and its outcome
+//   event_layer_boss.cpp      the boss stepping in, his level-up, the trial and its finish
+//   event_layer_daily.cpp     the ordinary answers, the weekend, the lottery, the police
+//   event_layer_death.cpp     death, the endings and the second-try offer
+//   event_layer_tutorial.cpp  the guided tour
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/render/menu.h"
 #include "state/event_data.h"
 #include "ui/touch_block_layer.h"
 
+class RelativeLayer;
+namespace engine {
+class DrawNode;
+class LayerColor;
+}  // namespace engine
+
 class EventLayer : public TouchBlockLayer {
   public:
-    static std::shared_ptr<EventLayer> create();
+    using Callback = EventData::Callback;
+    using Pressed = engine::MenuItem*;
 
-    // Shows the record; the screen keeps its own copies of the callbacks.
+    static std::shared_ptr<EventLayer> create();
+    ~EventLayer() override;
+
+    // ---- the container (event_layer.cpp) ----
+    // Shows the record; the screen keeps its own copies of the callbacks, so the caller
+    // may drop the record at once (event_layer_dispatch.cpp).
     virtual void SetEvent(const EventData& event);
-    // Hides the screen; onClose runs at the next action step.
+    // Ends the event: empties and hides the screen; onClose runs at the next action step,
+    // after any onSuccess/onFailure started before it.
     void Close();
+    void PushClose(Pressed pressed);
+    // A balloon that needs no further work: remembers its tag, then closes.
+    void SelectAnswer(Pressed pressed);
+    int GetFinalAnswer() const { return finalAnswer; }
+    // The harmless value of the callback fields between events.
+    void Nothing() {}
+    // Plays an effect and remembers it, so it is unloaded when the event closes.
+    void PlayEffect(const char* name);
+    void UnloadSound();
+    // The end of a confrontation: onSuccess (or onFailure), then the close.
+    void Success();
+    void Fail();
+
+    // ---- excuses and dice (event_layer_excuses.cpp) ----
+    void ShowCause();
+    void ShowCallCause();
+    void CreateCause(engine::Menu* menu, float x, float y, int tag, const char* picture, const char* text,
+                     const engine::MenuItem::Callback& handler, const char* requirement);
+    void CheckSuccessRate(Pressed pressed);
+    void SelectRelative(Pressed pressed);
+    void SelectItem(Pressed pressed);
+    void SelectNo(Pressed pressed);
+    void SelectSick(Pressed pressed);
+    // Starts the roll for the node's tag: the lowest face that wins.
+    void Try(engine::Node* node);
+    void RollDice();
+    void SuccessAnimation();
+    void FailAnimation();
+
+    // ---- the boss and the trial (event_layer_boss.cpp) ----
+    void BossBlock(Pressed pressed);
+    void BossCall();
+    void CallToCompany(Pressed pressed);
+    void OffWork();
+    void BossLevelUpAnimation1();
+    void BossLevelUpAnimation2();
+    void AccuseCheck();
+    void AccuseYes(Pressed pressed);
+    void AccuseNo(Pressed pressed);
+    void FinishHim();
+    void EndingBegin(Pressed pressed);
+    void Lose();
+    void HammerEffect();
+    void FinishHimEffect();
+
+    // ---- ordinary answers, weekend, lottery, police (event_layer_daily.cpp) ----
+    void AnswerTakeTaxi(Pressed pressed);
+    void AnswerWalk(Pressed pressed);
+    void AnswerFollow(Pressed pressed);
+    void EatYogurt(Pressed pressed);
+    void BuyLoan(Pressed pressed);
+    void SoftwareRun(Pressed pressed);
+    void BuyFromMerchant(Pressed pressed);
+    void DamageByFood(Pressed pressed);
+    void SleepToNight(Pressed pressed);
+    void RunFromPolice(Pressed pressed);
+    void RunFromPoliceSuccess();
+    void RunFromPoliceFail();
+    void SurrenderToPolice(Pressed pressed);
+    void ReceiveMiracleMoney(Pressed pressed);
+    void Punish(Pressed pressed);
+    void ExtraToMoney(Pressed pressed);
+    void BuySansam(Pressed pressed);
+    void BuyHerb(Pressed pressed);
+    void WishMoney(Pressed pressed);
+    void WishExtra(Pressed pressed);
+    void GetWallet(Pressed pressed);
+    void ShowWeekend();
+    void CreateWeekendAction(engine::DrawNode* lines, engine::Menu* menu, const char* textKey,
+                             const char* picture, int tag, float x, float y);
+    void WeekendSelection(Pressed pressed);
+    // A full-screen result page with "OK", which closes the event. No picture when empty.
+    void SimpleEvent(const std::string& picture, const std::string& text);
+    void NewRelative();
+    void NewDoll();
+    void NewMedicine();
+    // Draws every lottery ticket held, pays the prizes and answers the card's text.
+    std::string DrawLotto();
+    // Appends one prize class to the result text and adds its prize to the total.
+    void DrawPrize(std::string& text, int64_t& total, const char* key, int count, int prize);
+
+    // ---- death, endings and the second-try offer (event_layer_death.cpp) ----
+    // The death screen for this cause; every death of the event screen comes through here.
+    void Die(int cause);
+    void GameOver(Pressed pressed);
+    // Page endingPage of ending endingNumber; every ending of the event screen starts here.
+    void Ending();
+    void EndingEnd();
+    void BackToEnding(Pressed pressed);
+    void BackToTitle(Pressed pressed);
+    void ShareChooser(Pressed pressed);
+    void Succeed();
+    void NotNeed(Pressed pressed);
+    // The answer of the "NotNeed" question ("OK", "CANCEL", ...).
+    void doNotNeedNotification(const std::string& answer);
+
+    // ---- the guided tour (event_layer_tutorial.cpp) ----
+    void TutorialBegin(Pressed pressed);
+    void Tutorial(int page);
+    void TutorialNext(Pressed pressed);
+
+    // ---- what tests and owners read ----
+    engine::Node* GetContent() const { return content.get(); }
+    RelativeLayer* GetRelativeLayer() const { return relativeLayer.get(); }
+    int GetEventType() const { return eventType; }
+    int GetSelectedCause() const { return selectedCause; }
+    int GetNeededFace() const { return neededFace; }
+    int GetShownFace() const { return shownFace; }
+    int GetAmount() const { return amount; }
+    int GetEndingNumber() const { return endingNumber; }
+    int GetEndingPage() const { return endingPage; }
+    const std::vector<std::string>& GetPlayedEffects() const { return playedEffects; }
 
   protected:
     bool Init();
 
-    EventData::Callback onSuccess;
-    EventData::Callback onFailure;
-    EventData::Callback onClose;
+    // ---- helpers shared by the files ----
+    // The visible size, the frame every screen of the event is laid out in.
+    static engine::Size Visible();
+    // A picture by resource ID at the screen centre in content; null when missing.
+    std::shared_ptr<engine::Sprite> AddCentrePicture(const char* resourceID, int z = 0);
+    // A line of the boss: a black label of size 50 at (w/2, h - fromTop) in content.
+    void AddBossLine(const std::string& text, float fromTop);
+    // Runs a member of this screen after `delay` seconds, as an action of content.
+    void After(float delay, void (EventLayer::*step)());
+    // Binds a balloon handler of this screen as a button callback.
+    engine::MenuItem::Callback Bind(void (EventLayer::*handler)(Pressed));
+    // A warning over content while the card stays open.
+    void Warn(const char* textKey);
+    // Hides the screen without running any callback (an event that turns out to have
+    // nothing to show, the refused trial), leaving the main screen as Close would.
+    void Dismiss();
+
+    // Dispatch (event_layer_dispatch.cpp).
+    struct CardTexts;
+    void ShowCard(const EventData& event);
+    // The effects a card applies while it is built, and its placeholders.
+    void PrepareCard(const EventData& event, CardTexts& texts);
+    // The arrow and the touch area over the skill command (the skill-point tip).
+    void AddSkillCommandHint();
+
+    std::shared_ptr<engine::Node> content;
+    std::shared_ptr<RelativeLayer> relativeLayer;
+    std::vector<int> diceFaces;
+    int shownFace = 0;
+    int neededFace = 0;
+    int finalAnswer = 0;
+    std::weak_ptr<engine::LayerColor> causeLayer;
+    int endingNumber = 0;
+    int endingPage = 1;
+    int eventType = -1;
+    int selectedCause = 0;
+    int amount = 0;
+    Callback onSuccess;
+    Callback onFailure;
+    Callback onClose;
+    std::vector<std::string> playedEffects;
+
+  private:
+    // Counts SetEvent calls, so a close that finishes after a new event was shown from one
+    // of its callbacks does not hide that event.
+    unsigned shownEvents = 0;
 };

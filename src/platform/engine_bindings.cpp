@@ -1,5 +1,7 @@
 #include "platform/engine_bindings.h"
 
+#include <string>
+
 #include "content/game_setting.h"
 #include "content/sprite_sheet_hooks.h"
 #include "engine/app/device_language.h"
@@ -9,6 +11,15 @@
 void BindGameToEngine(const engine::LaunchOptions& options) {
     SetSpriteSheetHooks([](const std::string& path) { engine::SpriteFrameCache::Get().LoadSheet(path); },
                         [](const std::string& path) { engine::SpriteFrameCache::Get().UnloadSheet(path); });
-    GameSetting::SetDeviceLocaleSource([] { return engine::DeviceLocale(); });
-    if (options.hasSeed) SeedRandom(options.seed);
+    if (options.language.empty()) {
+        GameSetting::SetDeviceLocaleSource([] { return engine::DeviceLocale(); });
+    } else {
+        // --lang, and a replay's recorded language, stand for the device's.
+        std::string locale = options.language == "KOR"   ? "ko_KR"
+                             : options.language == "JPN" ? "ja_JP"
+                                                         : "en_US";
+        GameSetting::SetDeviceLocaleSource([locale] { return locale; });
+    }
+    if (options.hasSeed)
+        SeedRandom(options.seed, options.hasShuffleSeed ? options.shuffleSeed : options.seed);
 }

@@ -113,6 +113,7 @@ void GameSound::PlayEffect(const std::string& name) {
     // A file that exists but cannot be decoded plays nothing and leaves nothing to track.
     if (id == engine::kInvalidAudioId) return;
     playingEffects.push_back(id);
+    playingNames[id] = name;
     // The instance may have been replaced (tests) by the time the notice comes.
     Audio().SetFinishCallback(id, [](int finished, const std::string& path) {
         if (Instance()) Instance()->FinishEffect(finished, path);
@@ -122,11 +123,40 @@ void GameSound::PlayEffect(const std::string& name) {
 void GameSound::FinishEffect(int id, const std::string& path) {
     auto it = std::find(playingEffects.begin(), playingEffects.end(), id);
     if (it != playingEffects.end()) playingEffects.erase(it);
+    playingNames.erase(id);
+    UnloadFinished();
 }
 
 void GameSound::StopAllEffect() {
     for (int id : playingEffects) Audio().Stop(id);
     playingEffects.clear();
+    playingNames.clear();
+    UnloadFinished();
+}
+
+bool GameSound::IsEffectPlaying(const std::string& name) const {
+    for (const auto& entry : playingNames) {
+        if (entry.second == name) return true;
+    }
+    return false;
+}
+
+void GameSound::UnloadEffectWhenDone(const std::string& name) {
+    if (std::find(pendingUnloads.begin(), pendingUnloads.end(), name) == pendingUnloads.end())
+        pendingUnloads.push_back(name);
+    UnloadFinished();
+}
+
+void GameSound::UnloadFinished() {
+    std::vector<std::string> waiting;
+    for (const std::string& name : pendingUnloads) {
+        if (IsEffectPlaying(name)) {
+            waiting.push_back(name);
+        } else {
+            UnloadEffect(name);
+        }
+    }
+    pendingUnloads = std::move(waiting);
 }
 
 void GameSound::EffectOn() {

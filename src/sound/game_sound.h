@@ -31,6 +31,9 @@ class GameSound {
     void UnloadEffect(const std::string& name);
     void UnloadAllEffect();
     void PlayEffect(const std::string& name);
+    // Drops the effect from the cache once no playback of it is left: at once when none
+    // plays, otherwise when the last one finishes or is stopped, so nothing is cut short.
+    void UnloadEffectWhenDone(const std::string& name);
     // The engine's notice that an effect ended by itself.
     void FinishEffect(int id, const std::string& path);
     void StopAllEffect();
@@ -59,4 +62,8 @@ class GameSound {
     bool musicLoop = false;
     int musicId = -1;
     std::vector<int> playingEffects;
+    std::map<int, std::string> playingNames;  // the logical name of each playing effect
+    std::vector<std::string> pendingUnloads;  // waiting for their playbacks to end
+    bool IsEffectPlaying(const std::string& name) const;
+    void UnloadFinished();
 };

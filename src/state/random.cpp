@@ -32,8 +32,12 @@ void SetRandomSource(RandomSource source) {
 }
 
 void SeedRandom(uint32_t seed) {
+    SeedRandom(seed, seed);
+}
+
+void SeedRandom(uint32_t seed, uint32_t shuffleSeed) {
     std::srand(seed);
-    SeedSequence().reset(new std::mt19937(seed));
+    SeedSequence().reset(new std::mt19937(shuffleSeed));
 }
 
 void ResetRandom() {

@@ -16,6 +16,8 @@ void SetRandomSource(RandomSource source);
 // A reproducible run (--seed N): srand(N), and the shuffle seeds become a sequence derived
 // from N, so every week's plan repeats with the run.
 void SeedRandom(uint32_t seed);
+// The same with the shuffle's sequence derived from a seed of its own (a replay).
+void SeedRandom(uint32_t seed, uint32_t shuffleSeed);
 // Back to "/dev/urandom" for the shuffle and rand() for the draws (tests).
 void ResetRandom();
 

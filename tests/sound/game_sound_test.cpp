@@ -146,6 +146,20 @@ TEST_F(GameSoundTest, EffectsAreTrackedUntilTheyFinishOrStop) {
     EXPECT_TRUE(Sound().GetPlayingEffects().empty());
 }
 
+TEST_F(GameSoundTest, AnEffectUnloadedWhilePlayingIsNotCutShort) {
+    Sound().PlayEffect("ITEM");
+    int item = Sound().GetPlayingEffects().at(0);
+    Sound().UnloadEffectWhenDone("ITEM");
+    EXPECT_EQ(State(item), AudioState::Playing);  // an unload now would have stopped it
+    AudioEngine::Get().Update();                  // it ends by itself; then it is dropped
+    EXPECT_TRUE(Sound().GetPlayingEffects().empty());
+
+    Sound().PlayEffect("SELL");
+    int sell = Sound().GetPlayingEffects().at(0);
+    Sound().UnloadEffectWhenDone("ITEM");  // nothing of it plays: dropped at once, SELL untouched
+    EXPECT_EQ(State(sell), AudioState::Playing);
+}
+
 TEST_F(GameSoundTest, PreloadListKeepsWhatWasPreloadedUntilTheBulkUnload) {
     Sound().PreloadEffect("SELL");
     Sound().PreloadEffect("GHOST");  // no file: not preloaded

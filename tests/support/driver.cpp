@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"
+#include "engine/core/tappable.h"
 #include "engine/render/font_provider.h"
 #include "engine/render/label.h"
 #include "engine/render/menu.h"
@@ -138,27 +140,40 @@ bool TestDriver::TapNode(const engine::Node* node) {
     return true;
 }
 
+std::vector<TestDriver::Button> TestDriver::TappableButtons() const {
+    std::vector<Button> buttons;
+    for (const engine::TappableButton& found : engine::TappableButtons()) {
+        auto* item = dynamic_cast<engine::MenuItem*>(found.node);
+        buttons.push_back({found.node, found.centre, item ? CaptionOf(item) : std::string()});
+    }
+    return buttons;
+}
+
 bool TestDriver::TapText(const std::string& text) {
-    engine::MenuItem* target = nullptr;
+    std::vector<Button> buttons = TappableButtons();
+    for (const Button& button : buttons) {
+        bool matches = false;
+        ForEachNode(button.node, [&](engine::Node* inner) { matches |= ShowsText(inner, text); });
+        if (!matches) continue;
+        TapAt(button.centre.x, button.centre.y);
+        return true;
+    }
+    // Every button shown, and why those that cannot be pressed cannot.
     std::string seen;
     ForEachNode(engine::Director::Get().GetActiveScene(), [&](engine::Node* node) {
         auto* item = dynamic_cast<engine::MenuItem*>(node);
         if (!item || !Visible(item)) return;
         auto* menu = dynamic_cast<engine::Menu*>(item->GetParent());
-        bool usable = item->IsEnabled() && (!menu || menu->IsEnabled());
-        std::string caption = CaptionOf(item);
-        seen += (seen.empty() ? "\"" : ", \"") + caption + (usable ? "\"" : "\" (disabled)");
-        if (!usable) return;
-        bool matches = false;
-        ForEachNode(item, [&](engine::Node* inner) { matches |= ShowsText(inner, text); });
-        if (matches) target = item;  // the last one found is drawn in front
+        bool pressable = std::any_of(buttons.begin(), buttons.end(),
+                                     [item](const Button& button) { return button.node == item; });
+        const char* why = pressable                                            ? ""
+                          : !item->IsEnabled() || (menu && !menu->IsEnabled()) ? " (disabled)"
+                                                                               : " (covered)";
+        seen += (seen.empty() ? "\"" : ", \"") + CaptionOf(item) + "\"" + why;
     });
-    if (!target) {
-        ADD_FAILURE() << "TapText: no enabled, visible button reads \"" << text
-                      << "\"; buttons shown: " << (seen.empty() ? "none" : seen);
-        return false;
-    }
-    return TapNode(target);
+    ADD_FAILURE() << "TapText: no enabled, visible button reads \"" << text
+                  << "\" where a finger could press it; buttons shown: " << (seen.empty() ? "none" : seen);
+    return false;
 }
 
 void TestDriver::Drag(engine::Vec2 from, engine::Vec2 to, int moves) {

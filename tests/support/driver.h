@@ -56,10 +56,19 @@ class TestDriver {
     // Taps the centre of the node's box in design coordinates; false (a failure) when the
     // node is null or not visible.
     bool TapNode(const engine::Node* node);
-    // Taps the enabled, visible button whose caption reads `text`: a text button's label
-    // or a label inside an image button. Fails the test, naming the buttons it saw, when
-    // there is none.
+    // Taps the button whose caption reads `text` (a text button's label or a label inside
+    // an image button) among those a finger could press now. Fails the test, naming the
+    // buttons it saw, when there is none.
     bool TapText(const std::string& text);
+    // What a finger could press now, front first: each button with its centre and its
+    // caption (the first label inside it, "" for a picture or an invisible button).
+    struct Button {
+        engine::Node* node = nullptr;
+        engine::Vec2 centre;
+        std::string caption;
+    };
+    std::vector<Button> TappableButtons() const;
+
     // A finger pressed at `from`, moved to `to` in `moves` steps and lifted there, one
     // frame for each phase.
     void Drag(engine::Vec2 from, engine::Vec2 to, int moves = 4);

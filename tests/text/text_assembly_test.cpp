@@ -148,8 +148,10 @@ TEST_F(TextAssemblyTest, KoreanParticlesFollowTheLastSyllable) {
     EXPECT_EQ(state.GetNameUn("밥"), "밥은");
     EXPECT_EQ(state.GetNameWa("너"), "너와");
     EXPECT_EQ(state.GetNameWa("달"), "달과");
-    EXPECT_EQ(state.GetNameRo("서울"), "서울으로");  // any final consonant takes the second form
-    EXPECT_EQ(state.GetNameRo("부산"), "부산으로");
+    EXPECT_EQ(state.GetNameRo("서울"), "서울로");  // a final ㄹ takes 로, like a vowel
+    EXPECT_EQ(state.GetNameRo("월요일"), "월요일로");
+    EXPECT_EQ(state.GetNameRo("부산"), "부산으로");  // every other final consonant 으로
+    EXPECT_EQ(state.GetNameRo("집"), "집으로");
     EXPECT_EQ(state.GetNameRo("바다"), "바다로");
     EXPECT_EQ(state.GetNameUr("AB"), "AB을");  // short texts give -16
     EXPECT_EQ(state.GetNameUr("dog"), "dog를");

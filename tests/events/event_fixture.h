@@ -1,0 +1,117 @@
+#pragma once
+// The event screen over the shipped content, headless, on a fresh run whose main screen is a
+// RecordingHost. A test shows a record with Show() and answers it as a player would.
+//
+//     class MyTest : public EventTest {};
+//     TEST_F(MyTest, Something) {
+//         Show(EventType::Dung);
+//         ASSERT_TRUE(Driver().TapText(Text("DAMN")));
+//         EXPECT_FALSE(Layer().IsVisible());
+//     }
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/game_setting.h"
+#include "content/game_state.h"
+#include "content/sprite_sheet_hooks.h"
+#include "engine/core/director.h"
+#include "engine/core/scene.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "events/event_layer.h"
+#include "sound/game_sound.h"
+#include "state/game_data.h"
+#include "state/random.h"
+#include "support/driver.h"
+#include "support/recording_host.h"
+
+class EventTest : public ::testing::Test {
+  protected:
+    // The language the test plays in; derived fixtures may override before SetUp.
+    virtual GameSetting::Language TestLanguage() const { return GameSetting::LANGUAGE_KOR; }
+
+    void SetUp() override {
+        static const char* const kIDs[] = {"KOR", "ENG", "JPN"};
+        kalvexa_test::TestDriver::Options options;
+        options.language = kIDs[TestLanguage()];
+        driver_ = std::make_unique<kalvexa_test::TestDriver>(options);
+        ASSERT_TRUE(driver_->IsReady());
+        GameState::Reset();
+        GameSetting::Reset();
+        GameSound::Reset();
+        SetSpriteSheetHooks(
+            [](const std::string& path) { engine::SpriteFrameCache::Get().LoadSheet(path); },
+            [](const std::string& path) { engine::SpriteFrameCache::Get().UnloadSheet(path); });
+        GameSetting::getInstance().Init();
+        GameSetting::getInstance().SetLanguage(TestLanguage());
+        GameState& state = GameState::getInstance();
+        state.Init();
+        GameSound::getInstance().Init();
+        // The sheets the logo scene and the main screen load.
+        for (const char* sheet : {"UI_PLIST", "GAME_PLIST", "GAME_UI_PLIST"})
+            engine::SpriteFrameCache::Get().LoadSheet(state.GetResourcePath(sheet));
+        state.CreateGame();
+        Game().NewGame();
+        Game().SetGameMain(&host);
+
+        scene_ = engine::Scene::Create();
+        layer_ = EventLayer::create();
+        ASSERT_NE(layer_, nullptr);
+        layer_->SetVisible(false);
+        scene_->AddChild(layer_, 100);
+        host.eventLayer = layer_.get();
+        driver_->Run(scene_);
+    }
+
+    void TearDown() override {
+        SetRandomSource(nullptr);
+        layer_.reset();
+        scene_.reset();
+        driver_.reset();
+        GameState::Reset();
+        GameSetting::Reset();
+        GameSound::Reset();
+        SetSpriteSheetHooks(nullptr, nullptr);
+    }
+
+    kalvexa_test::TestDriver& Driver() { return *driver_; }
+    engine::Scene& Scene() { return *scene_; }
+    EventLayer& Layer() { return *layer_; }
+    GameData& Game() { return *GameState::getGame(); }
+    static std::string Text(const char* key) { return GameState::getInstance().GetSystemString(key); }
+
+    // Shows a record on the screen and lets one frame draw it.
+    void Show(const EventData& record) {
+        layer_->SetEvent(record);
+        driver_->Step();
+    }
+    void Show(EventType type, int value = -1) { Show(EventData(ToInt(type), value)); }
+    // A record whose three callbacks write their names into `order`.
+    EventData Recorded(EventType type, int value = -1) {
+        EventData record(ToInt(type), value);
+        record.onSuccess = [this] { order.push_back("success"); };
+        record.onFailure = [this] { order.push_back("failure"); };
+        record.onClose = [this] { order.push_back("close"); };
+        return record;
+    }
+    // Every draw answers from the list in turn (then the last one again): draw % n.
+    void ScriptDraws(std::vector<int> draws) {
+        auto shared = std::make_shared<std::vector<int>>(std::move(draws));
+        auto next = std::make_shared<size_t>(0);
+        SetRandomSource([shared, next](int n) {
+            int value = shared->empty() ? 0 : (*shared)[std::min(*next, shared->size() - 1)];
+            ++*next;
+            return n > 0 ? value % n : 0;
+        });
+    }
+
+    kalvexa_test::RecordingHost host;
+    std::vector<std::string> order;
+
+  private:
+    std::unique_ptr<kalvexa_test::TestDriver> driver_;
+    std::shared_ptr<engine::Scene> scene_;
+    std::shared_ptr<EventLayer> layer_;
+};

@@ -1,0 +1,85 @@
+// The event screen as a container: how an event closes, in what order its callbacks run,
+// and when the next record may follow.
+#include "events/event_layer.h"
+
+#include "engine/core/actions.h"
+#include "event_fixture.h"
+
+namespace {
+
+class EventLayerTest : public EventTest {};
+
+TEST_F(EventLayerTest, TypesWithoutACardCloseAtOnceAndStillRunOnClose) {
+    for (int type : {-1, 6, 16, 50, 55}) {
+        order.clear();
+        EventData record = Recorded(EventType::Death);
+        record.type = type;
+        Show(record);
+        EXPECT_FALSE(Layer().IsVisible()) << type;
+        EXPECT_EQ(order, (std::vector<std::string>{"close"})) << type;
+    }
+}
+
+TEST_F(EventLayerTest, AnAnswerThatOnlyClosesRunsOnCloseAloneAndHidesTheScreen) {
+    Show(Recorded(EventType::TryLeave));
+    EXPECT_TRUE(Layer().IsVisible());
+    ASSERT_TRUE(Driver().TapText(Text("LEAVE_ANSWER2")));
+    EXPECT_EQ(order, (std::vector<std::string>{"close"}));
+    EXPECT_FALSE(Layer().IsVisible());
+    EXPECT_EQ(Layer().GetFinalAnswer(), 1);
+    EXPECT_EQ(Layer().GetContent()->GetChildrenCount(), 0u);
+    EXPECT_TRUE(host.Called("RefreshStatusLayer"));
+}
+
+TEST_F(EventLayerTest, TheRecordMayBeDroppedAsSoonAsItIsShown) {
+    {
+        EventData record = Recorded(EventType::Fall);
+        Layer().SetEvent(record);
+    }
+    Driver().Step();
+    ASSERT_TRUE(Driver().TapText(Text("OK")));
+    EXPECT_EQ(order, (std::vector<std::string>{"close"}));
+}
+
+// A confrontation ends inside an action; its callbacks then run a frame later, and the
+// screen holds the clock (stays up) until they have, so the queue cannot hand over the
+// next record in between.
+TEST_F(EventLayerTest, SuccessFromAnActionRunsBothCallbacksBeforeTheScreenLetsGo) {
+    Show(Recorded(EventType::TryLeave));
+    std::vector<bool> visibleWhenRun;
+    Layer().RunAction(engine::CallFunc::Create([this] { Layer().Success(); }));
+    Driver().Step();
+    EXPECT_TRUE(order.empty());
+    EXPECT_TRUE(Layer().IsVisible());
+    EXPECT_EQ(Layer().GetContent()->GetChildrenCount(), 0u);
+    Driver().Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"success", "close"}));
+    EXPECT_FALSE(Layer().IsVisible());
+}
+
+TEST_F(EventLayerTest, FailRunsOnFailureThenOnClose) {
+    Show(Recorded(EventType::TryLeave));
+    Layer().Fail();
+    Driver().Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"failure", "close"}));
+}
+
+TEST_F(EventLayerTest, AnEventShownFromACallbackStaysShown) {
+    EventData first = Recorded(EventType::Fall);
+    first.onClose = [this] { Layer().SetEvent(EventData(ToInt(EventType::Summer), -1)); };
+    Show(first);
+    ASSERT_TRUE(Driver().TapText(Text("OK")));
+    Driver().Step();
+    EXPECT_TRUE(Layer().IsVisible());
+    EXPECT_EQ(Layer().GetEventType(), ToInt(EventType::Summer));
+    EXPECT_NE(Driver().Find(Text("EVENT_SUMMER_TEXT")), nullptr);
+}
+
+TEST_F(EventLayerTest, EffectsPlayedDuringAnEventAreForgottenWhenItCloses) {
+    Show(EventType::Dung);
+    EXPECT_EQ(Layer().GetPlayedEffects(), (std::vector<std::string>{"FAILED"}));
+    ASSERT_TRUE(Driver().TapText(Text("DAMN")));
+    EXPECT_TRUE(Layer().GetPlayedEffects().empty());
+}
+
+}  // namespace
