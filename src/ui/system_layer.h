@@ -1,19 +1,60 @@
 #pragma once
-// The settings page: volumes, and the language (mode 0, from the title) or retiring and leaving for the title
-// (mode 1, in play).
-#include <functional>
+// The settings page: music and effect volumes, and either the language (mode 0, the
+// settings scene reached from the title) or giving up and leaving for the title (mode 1,
+// the main screen's menu). Leaving it (BACK, or Close from the back key) reloads the
+// content when the language changed and writes the settings, so nothing chosen here is
+// lost at quit.
 #include <memory>
+#include <string>
 
+#include "engine/render/menu.h"
 #include "ui/touch_block_layer.h"
 
 class SystemLayer : public TouchBlockLayer {
   public:
+    enum Mode : int {
+        MODE_TITLE = 0,
+        MODE_GAME = 1,
+    };
+    // The level that the five bars stand for: 2, 4, 6, 8 and 10.
+    static constexpr int kBarCount = 5;
+
     static std::shared_ptr<SystemLayer> create(int mode);
 
-    // Rebuilds the screen from the run; the main screen calls it before showing it.
+    // Rebuilds the rows from the settings; the main screen calls it before showing the page.
     void Refresh();
+    // What BACK does; the back key calls it too.
     void Close();
+
+    // "MUSIC" or "SOUND"; any other name does nothing.
+    void RefreshVolume(const std::string& name);
+    void RefreshLanguageSetting();
+    // The rules behind the buttons.
+    void ChangeVolume(const std::string& name, int level);
+    void ChangeLanguage(int language);
+    // Reloads the content when the language differs from the one the page opened with.
+    void CheckLanguage();
+
+    // Button handlers.
+    void SetVolume(engine::MenuItem* pressed);
+    void SetLanguage(engine::MenuItem* pressed);
+    void MenuBack(engine::MenuItem* pressed);
+    void Suicide(engine::MenuItem* pressed);
+    void BackToTile(engine::MenuItem* pressed);
+
+    int GetMode() const { return mode; }
+    int GetLanguageAtOpen() const { return languageAtOpen; }
+    engine::Node* GetMusicPanel() const { return musicPanel.get(); }
+    engine::Node* GetSoundPanel() const { return soundPanel.get(); }
+    engine::Node* GetLanguagePanel() const { return languagePanel.get(); }
 
   private:
     bool Init(int mode);
+    void CreateLanguageButton(engine::Menu* menu, int language, float x, float y);
+    void AddTextButton(engine::Menu* menu, const char* key, float x, float y,
+                       void (SystemLayer::*handler)(engine::MenuItem*));
+
+    int languageAtOpen = 0;
+    int mode = MODE_TITLE;
+    std::shared_ptr<engine::Node> musicPanel, soundPanel, languagePanel;
 };

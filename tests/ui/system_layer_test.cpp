@@ -1,0 +1,152 @@
+#include "ui/system_layer.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/menu.h"
+#include "screen_fixture.h"
+
+namespace {
+
+class SystemLayerTest : public ScreenTest {
+  protected:
+    std::shared_ptr<SystemLayer> Open(int mode) {
+        auto page = SystemLayer::create(mode);
+        EXPECT_NE(page, nullptr);
+        Scene().AddChild(page, 50);
+        Driver().Step();
+        return page;
+    }
+    // The row's buttons: "MUTE" first, then the bars for 2, 4, 6, 8 and 10.
+    static std::vector<engine::MenuItemImage*> Row(engine::Node* panel) {
+        std::vector<engine::MenuItemImage*> buttons;
+        for (const auto& child : panel->GetChildren()) {
+            if (!dynamic_cast<engine::Menu*>(child.get())) continue;
+            for (const auto& item : child->GetChildren())
+                if (auto* button = dynamic_cast<engine::MenuItemImage*>(item.get()))
+                    buttons.push_back(button);
+        }
+        std::sort(buttons.begin(), buttons.end(),
+                  [](engine::Node* a, engine::Node* b) { return a->GetPositionX() < b->GetPositionX(); });
+        return buttons;
+    }
+    static std::string Picture(engine::MenuItemImage* button) {
+        return button->GetNormalImage()->GetFrame()->GetName();
+    }
+    std::string SettingFile() {
+        std::ifstream in(Driver().WritableDirectory() + "setting.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+TEST_F(SystemLayerTest, FiveBarsShowTheLevelAndOnlyOtherLevelsAndMuteAnswer) {
+    GameSetting::getInstance().musicVolume = 6;
+    auto page = Open(SystemLayer::MODE_GAME);
+    std::vector<engine::MenuItemImage*> row = Row(page->GetMusicPanel());
+    ASSERT_EQ(row.size(), 6u);
+    const char* pictures[] = {"green_bar.png", "green_bar.png", "green_bar.png", "blank_bar.png",
+                              "blank_bar.png"};
+    for (int bar = 0; bar < SystemLayer::kBarCount; ++bar) {
+        EXPECT_EQ(row[bar + 1]->GetTag(), 2 * (bar + 1));
+        EXPECT_EQ(Picture(row[bar + 1]), pictures[bar]) << "bar " << bar;
+    }
+
+    // The bar of the current level does nothing; the next one up raises it.
+    Driver().TapNode(row[3]);
+    EXPECT_EQ(GameSetting::getInstance().musicVolume, 6);
+    Driver().TapNode(Row(page->GetMusicPanel())[4]);
+    EXPECT_EQ(GameSetting::getInstance().musicVolume, 8);
+    EXPECT_EQ(Picture(Row(page->GetMusicPanel())[4]), "green_bar.png");
+    EXPECT_EQ(GameSetting::getInstance().effectVolume, 10);  // the other row is left alone
+
+    // Mute, then mute again: nothing more happens at 0.
+    Driver().TapNode(Row(page->GetMusicPanel())[0]);
+    EXPECT_EQ(GameSetting::getInstance().musicVolume, 0);
+    for (engine::MenuItemImage* bar : Row(page->GetMusicPanel())) {
+        if (bar->GetTag() > 0) {
+            EXPECT_EQ(Picture(bar), "blank_bar.png");
+        }
+    }
+    Driver().TapNode(Row(page->GetMusicPanel())[0]);
+    EXPECT_EQ(GameSetting::getInstance().musicVolume, 0);
+    Driver().TapNode(Row(page->GetSoundPanel())[1]);
+    EXPECT_EQ(GameSetting::getInstance().effectVolume, 2);
+}
+
+TEST_F(SystemLayerTest, InPlayTheVolumesAreSavedWhenThePageCloses) {
+    auto page = Open(SystemLayer::MODE_GAME);
+    EXPECT_EQ(Driver().Find(Text("LANGUAGE")), nullptr);
+    page->ChangeVolume("SOUND", 4);
+    ASSERT_TRUE(Driver().TapText(Text("BACK")));
+    EXPECT_FALSE(page->IsVisible());
+    EXPECT_NE(SettingFile().find("\"EFFECT_VOL\":4"), std::string::npos) << SettingFile();
+
+    // The back key reaches the page through the main screen's Close.
+    page->SetVisible(true);
+    page->ChangeVolume("MUSIC", 2);
+    page->Close();
+    EXPECT_FALSE(page->IsVisible());
+    EXPECT_NE(SettingFile().find("\"MUSIC_VOL\":2"), std::string::npos) << SettingFile();
+}
+
+TEST_F(SystemLayerTest, InPlayGivingUpAndTheTitleAskTheMainScreen) {
+    Open(SystemLayer::MODE_GAME);
+    ASSERT_TRUE(Driver().TapText(Text("RETIRE_GAME")));
+    ASSERT_TRUE(Driver().TapText(Text("BACK_TO_TITLE")));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"Suicide", "BackToTitle"}));
+}
+
+TEST_F(SystemLayerTest, ALanguageChosenAtTheTitleTakesEffectThroughBack) {
+    auto page = Open(SystemLayer::MODE_TITLE);
+    ASSERT_NE(Driver().Find(Text("LANGUAGE")), nullptr);
+    // The language in force has no action: its button lets the tap through to the page.
+    Driver().TapAt(Screen().width / 2 - 200, Screen().height - 390);
+    EXPECT_EQ(GameSetting::getInstance().GetLanguage(), GameSetting::LANGUAGE_KOR);
+    EXPECT_EQ(page->GetLanguageAtOpen(), GameSetting::LANGUAGE_KOR);
+    ASSERT_TRUE(Driver().TapText("English"));
+    EXPECT_EQ(GameSetting::getInstance().GetLanguage(), GameSetting::LANGUAGE_ENG);
+    EXPECT_STREQ(Text("BACK"), "돌아가기");  // nothing reloads before leaving
+    ASSERT_TRUE(Driver().TapText("돌아가기"));
+    EXPECT_STREQ(Text("BACK"), "Back");
+    EXPECT_EQ(page->GetLanguageAtOpen(), GameSetting::LANGUAGE_ENG);
+    // The run pointed into the old records: it is gone, and the title makes a new one.
+    EXPECT_EQ(GameState::getGame(), nullptr);
+    EXPECT_NE(SettingFile().find("\"LANGUAGE\":1"), std::string::npos) << SettingFile();
+}
+
+TEST_F(SystemLayerTest, ALanguageChosenAtTheTitleTakesEffectThroughTheBackKey) {
+    auto page = Open(SystemLayer::MODE_TITLE);
+    ASSERT_TRUE(Driver().TapText("日本語"));
+    page->Close();  // what the settings scene's back key calls
+    EXPECT_STREQ(Text("BACK"), "戻る");
+    EXPECT_NE(SettingFile().find("\"LANGUAGE\":2"), std::string::npos) << SettingFile();
+}
+
+TEST_F(SystemLayerTest, ChangingTheLanguageAndBackReloadsNothing) {
+    auto page = Open(SystemLayer::MODE_TITLE);
+    ASSERT_TRUE(Driver().TapText("English"));
+    ASSERT_TRUE(Driver().TapText("日本語"));
+    ASSERT_TRUE(Driver().TapText("한국어"));
+    page->Close();
+    EXPECT_NE(GameState::getGame(), nullptr);  // no reload: the run is untouched
+    EXPECT_STREQ(Text("BACK"), "돌아가기");
+}
+
+TEST_F(SystemLayerTest, ScreenshotsOfBothModes) {
+    for (GameSetting::Language language :
+         {GameSetting::LANGUAGE_KOR, GameSetting::LANGUAGE_ENG, GameSetting::LANGUAGE_JPN}) {
+        Boot(language);
+        GameSetting::getInstance().musicVolume = 6;
+        GameSetting::getInstance().effectVolume = 0;
+        auto page = Open(SystemLayer::MODE_TITLE);
+        Screenshot("system_title_" + GameSetting::GetLanguageID(language));
+        page->RemoveFromParent();
+        Open(SystemLayer::MODE_GAME);
+        Screenshot("system_game_" + GameSetting::GetLanguageID(language));
+    }
+}
+
+}  // namespace
