@@ -1,7 +1,6 @@
 #include "scenes/system_scene.h"
 
 #include "content/game_setting.h"
-#include "scenes/scene_manager.h"
 #include "ui/system_layer.h"
 
 namespace {
@@ -40,7 +39,9 @@ bool System::init() {
     return true;
 }
 
+// The page's BACK reloads the content when the language changed, and then goes to the title.
 void System::Back() {
     if (leaving) return;
-    leaving = SceneManager::getInstance().NextScene(SCENE_TITLE, EFFECT_NONE, 0.5f);
+    leaving = true;
+    page->Close();
 }

@@ -38,11 +38,13 @@ TEST_F(EndingTest, UnreachedEndingsAreDimmedAndAReachedOneIsReplayed) {
     }
     Screenshot("ending_kor");
 
-    // A dimmed row does nothing.
+    // A dimmed row does nothing; a reached one is handed to the event screen as a replay.
+    EventLayer* events = gallery->GetEventLayer();
     ASSERT_TRUE(Driver().TapNode(Row(2)));
-    EXPECT_FALSE(gallery->GetEventLayer()->IsVisible());
+    EXPECT_EQ(events->GetEventType(), -1);
     ASSERT_TRUE(Driver().TapNode(Row(1)));
-    EXPECT_TRUE(gallery->GetEventLayer()->IsVisible());
+    EXPECT_EQ(events->GetEventType(), static_cast<int>(EventType::EndingReplay));
+    EXPECT_EQ(events->GetEndingNumber(), 1);
 }
 
 TEST_F(EndingTest, TheBackKeyAndTheBackButtonLeadToTheTitle) {

@@ -1,5 +1,6 @@
 // Name entry, the contract and the settings: from the title to the main screen and back.
 #include "content/game_setting.h"
+#include "engine/render/font_provider.h"
 #include "engine/render/text_field.h"
 #include "game/game_main.h"
 #include "scenes/contract_scene.h"
@@ -96,6 +97,21 @@ TEST_F(FrontScenesTest, TheSettingsSceneGoesBackOnceAndWritesTheSettings) {
     GameSetting::Reset();
     GameSetting::getInstance().Load();
     EXPECT_EQ(GameSetting::getInstance().musicVolume, 4);
+}
+
+TEST_F(FrontScenesTest, ALanguagePickedInTheSettingsTakesEffectWithTheBackKey) {
+    Launch("KOR");
+    const std::string korean = Text("START");
+    ASSERT_TRUE(Driver().TapText(Text("SYSTEM")));
+    Driver().Step(2);
+    ASSERT_TRUE(Driver().TapText("English"));
+    Driver().Back();
+    Driver().Step(2);
+    ASSERT_NE(Active<Title>(), nullptr);
+    EXPECT_EQ(GameSetting::getInstance().GetLanguageID(), "ENG");
+    EXPECT_NE(Text("START"), korean);
+    EXPECT_EQ(VisibleCount(Text("START")), 1);
+    EXPECT_EQ(engine::FontProvider::GetLanguage(), "ENG");
 }
 
 TEST_F(FrontScenesTest, TheFrontScenesInEachLanguage) {
