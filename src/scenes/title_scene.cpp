@@ -2,6 +2,7 @@
 
 #include "content/game_setting.h"
 #include "content/game_state.h"
+#include "engine/app/log.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"
@@ -18,6 +19,7 @@ constexpr float kShareBob = 10;
 constexpr float kShareBobSeconds = 0.4f;
 constexpr int kQuestionZOrder = 1000;
 constexpr const char* kVersionText = "Ver1.13c";
+constexpr int kPresentedKey = 1;
 
 bool IsContinuable(const save_file::SlotReport& slot) {
     bool found = slot.found == save_file::SlotFind::Current || slot.found == save_file::SlotFind::Previous;
@@ -112,6 +114,17 @@ void Title::ReportDamage() {
 
 void Title::OnEnterTransitionDidFinish() {
     engine::Layer::OnEnterTransitionDidFinish();
+    static bool presentedOnce = false;
+    if (!presentedOnce) {
+        presentedOnce = true;
+        // The next frame runs after this one has been drawn; the start-up benchmark waits for it.
+        Schedule(
+            [this](float) {
+                Unschedule(kPresentedKey);
+                engine::Log("Kalvexa: title presented");
+            },
+            kPresentedKey);
+    }
     if (backKey) return;
     backKey = std::make_shared<engine::KeyListener>();
     backKey->onKeyReleased = [this](engine::KeyCode key) {

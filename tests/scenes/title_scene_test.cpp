@@ -158,11 +158,13 @@ TEST_F(TitleTest, ADamagedSlotWithAWholePreviousSaveContinuesFromIt) {
 // The two notices about damaged saves, in each language.
 TEST_F(TitleTest, DamagedSaveNoticesFitTheirBox) {
     for (const char* language : {"KOR", "ENG", "JPN"}) {
+        Boot(language);
+        Launch(language);
         for (bool withPrevious : {false, true}) {
-            Boot(language);
             PutSave("damaged/late-game-truncated-706.sav");
             if (withPrevious) PutSave("seeds/week-three.sav", "game0.prev.sav");
-            Launch(language);
+            ASSERT_TRUE(SceneManager::getInstance().NextScene(SCENE_TITLE));
+            Driver().Step(2);
             const std::string key = withPrevious ? "SAVE_USING_PREVIOUS" : "SAVE_DAMAGED";
             EXPECT_EQ(VisibleCount(Text(key)), 1) << language;
             engine::Node* text = Driver().Find(Text(key));

@@ -63,9 +63,16 @@ TEST_F(TombTest, PagesHoldSixTombsAndWrapAtBothEnds) {
         {"previous before the first page", 7, {'p'}, "2/2", {"T6"}},
         {"thirteen tombs, back twice", 13, {'p', 'p'}, "2/3", {"T6", "T7", "T8", "T9", "T10", "T11"}},
     };
+    Launch();
     for (const PagingCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Tomb* tomb = EnterTombs(c.tombs);
+        std::vector<GameState::TombData> tombs(c.tombs);
+        for (int i = 0; i < c.tombs; ++i) tombs[i].name = "T" + std::to_string(i);
+        GameState::getInstance().SetTomb(tombs);
+        Tomb::SetPage(0);
+        ASSERT_TRUE(SceneManager::getInstance().NextScene(SCENE_TOMB));
+        Driver().Step(2);
+        Tomb* tomb = Active<Tomb>();
         ASSERT_NE(tomb, nullptr);
         for (char press : c.presses) {
             ASSERT_TRUE(Driver().TapNode(press == 'n' ? tomb->GetNextButton() : tomb->GetPrevButton()));
