@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/app/files.h"
 #include "engine/app/input_recorder.h"
 #include "engine/app/log.h"
 #include "engine/audio/audio_engine.h"
@@ -28,9 +29,19 @@ Application*& CurrentApplication() {
 constexpr float kLongestFrame = 0.1f;
 // Room left on the display for the title bar and the desktop's panels.
 constexpr float kDisplayMargin = 0.08f;
+// How far one notch of the wheel drags the content, in design units.
+constexpr float kWheelStep = 100.0f;
 
 bool IsBackKey(SDL_Scancode code) {
     return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK;
+}
+
+bool IsEnterKey(SDL_Scancode code) {
+    return code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER || code == SDL_SCANCODE_RETURN2;
+}
+
+std::string WindowStatePath() {
+    return FileSystem::Get().GetWritablePath() + kWindowStateFile;
 }
 
 bool IsSet(const char* name) {
@@ -120,17 +131,22 @@ bool Application::OpenWindow(const ApplicationConfig& config) {
     SDL_Rect usable{0, 0, static_cast<int>(config.designSize.width),
                     static_cast<int>(config.designSize.height)};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    const Size smallest{config.designSize.width / 4, config.designSize.height / 4};
+    ReadWindowState(WindowStatePath(), windowState_);
     Size size =
-        FitWindowToDisplay(config.designSize, {static_cast<float>(usable.w), static_cast<float>(usable.h)});
+        InitialWindowSize(config.designSize, {static_cast<float>(usable.w), static_cast<float>(usable.h)},
+                          smallest, windowState_);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (windowState_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(size.width), static_cast<int>(size.height),
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               static_cast<int>(size.width), static_cast<int>(size.height), flags);
     if (!window_) {
         Log("Window: %s", SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, static_cast<int>(config.designSize.width / 4),
-                             static_cast<int>(config.designSize.height / 4));
+    windowState_.width = static_cast<int>(size.width);
+    windowState_.height = static_cast<int>(size.height);
+    SDL_SetWindowMinimumSize(window_, static_cast<int>(smallest.width), static_cast<int>(smallest.height));
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) {
@@ -156,6 +172,10 @@ bool Application::OpenHeadless(const ApplicationConfig& config) {
         Log("Headless window: %s", SDL_GetError());
         return false;
     }
+    // Headless frames are always the design size: a remembered window is not read, and
+    // only what happens to this window during the run is remembered.
+    windowState_ = {static_cast<int>(config.designSize.width), static_cast<int>(config.designSize.height),
+                    false};
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) {
         Log("Headless renderer: %s", SDL_GetError());
@@ -166,6 +186,7 @@ bool Application::OpenHeadless(const ApplicationConfig& config) {
 
 void Application::Shutdown() {
     if (TextField* field = TextField::GetAttached()) field->DetachWithKeyboard();
+    if (window_) SaveWindowState();
     if (renderer_) {
         // Scenes hold pictures of this renderer: they go first, then the fonts.
         Director::Reset();
@@ -188,7 +209,9 @@ void Application::Shutdown() {
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     }
     if (CurrentApplication() == this) CurrentApplication() = nullptr;
-    inBackground_ = quitRequested_ = mouseDown_ = firstFrameLogged_ = false;
+    inBackground_ = quitRequested_ = windowStateChanged_ = firstFrameLogged_ = false;
+    pointer_ = Pointer::None;
+    windowState_ = {};
     recorder_ = nullptr;
     liveInput_ = true;
 }
@@ -323,30 +346,24 @@ void Application::ProcessEvent(const SDL_Event& event) {
         if (recorder_) recorder_->NoteTextEvent(event);
         return;
     }
-    Director& director = Director::Get();
     switch (event.type) {
         case SDL_QUIT:
             quitRequested_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
-                mouseDown_ = true;
-                Vec2 at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
-                director.QueueTouch(TouchPhase::Began, WindowPointToDesign(at));
-            }
+        case SDL_MOUSEBUTTONUP:
+            HandleMouseButton(event.button);
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown_) {
-                Vec2 at{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
-                director.QueueTouch(TouchPhase::Moved, WindowPointToDesign(at));
-            }
+            HandleMouseMotion(event.motion);
             break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
-                mouseDown_ = false;
-                Vec2 at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
-                director.QueueTouch(TouchPhase::Ended, WindowPointToDesign(at));
-            }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            HandleFinger(event.tfinger);
+            break;
+        case SDL_MOUSEWHEEL:
+            HandleWheel(event.wheel);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -366,11 +383,77 @@ void Application::ProcessEvent(const SDL_Event& event) {
     }
 }
 
+// The mouse and the touch screen share the one finger: whichever goes down first holds it
+// until it lifts. SDL also reports touches as mouse events; those are ignored here.
+void Application::HandleMouseButton(const SDL_MouseButtonEvent& event) {
+    if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
+    bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    if (down ? pointer_ != Pointer::None : pointer_ != Pointer::Mouse) return;
+    pointer_ = down ? Pointer::Mouse : Pointer::None;
+    Vec2 at{static_cast<float>(event.x), static_cast<float>(event.y)};
+    Director::Get().QueueTouch(down ? TouchPhase::Began : TouchPhase::Ended, WindowPointToDesign(at));
+}
+
+void Application::HandleMouseMotion(const SDL_MouseMotionEvent& event) {
+    if (pointer_ != Pointer::Mouse || event.which == SDL_TOUCH_MOUSEID) return;
+    Vec2 at{static_cast<float>(event.x), static_cast<float>(event.y)};
+    Director::Get().QueueTouch(TouchPhase::Moved, WindowPointToDesign(at));
+}
+
+// A second finger is ignored until the first lifts, as on the phone.
+void Application::HandleFinger(const SDL_TouchFingerEvent& event) {
+    if (event.type == SDL_FINGERDOWN) {
+        if (pointer_ != Pointer::None) return;
+        pointer_ = Pointer::Finger;
+        finger_ = event.fingerId;
+    } else if (pointer_ != Pointer::Finger || event.fingerId != finger_) {
+        return;
+    }
+    TouchPhase phase = TouchPhase::Moved;
+    if (event.type == SDL_FINGERDOWN) phase = TouchPhase::Began;
+    if (event.type == SDL_FINGERUP) {
+        phase = TouchPhase::Ended;
+        pointer_ = Pointer::None;
+    }
+    // Finger positions are fractions of the window.
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    Vec2 at{event.x * static_cast<float>(w), event.y * static_cast<float>(h)};
+    Director::Get().QueueTouch(phase, WindowPointToDesign(at));
+}
+
+void Application::HandleWheel(const SDL_MouseWheelEvent& event) {
+    if (event.which == SDL_TOUCH_MOUSEID) return;
+    float x = event.preciseX != 0 ? event.preciseX : static_cast<float>(event.x);
+    float y = event.preciseY != 0 ? event.preciseY : static_cast<float>(event.y);
+    if (event.direction == SDL_MOUSEWHEEL_FLIPPED) {
+        x = -x;
+        y = -y;
+    }
+    if (x == 0 && y == 0) return;
+    // Turned away from the player the wheel shows what is above: the content moves down,
+    // as under a finger dragged downwards (design y points up).
+    Vec2 at{static_cast<float>(event.mouseX), static_cast<float>(event.mouseY)};
+    Director::Get().QueueScroll(WindowPointToDesign(at), {-x * kWheelStep, -y * kWheelStep});
+}
+
+void Application::CancelPointer() {
+    if (pointer_ == Pointer::None) return;
+    pointer_ = Pointer::None;
+    Director::Get().QueueTouch(TouchPhase::Cancelled, {});
+}
+
 void Application::HandleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
+    if (event.keysym.scancode == SDL_SCANCODE_F11) {
+        if (event.type == SDL_KEYDOWN) ToggleFullscreen();
+        return;
+    }
     KeyCode key = KeyCode::Other;
     if (IsBackKey(event.keysym.scancode)) {
         key = KeyCode::Back;
+    } else if (IsEnterKey(event.keysym.scancode)) {
+        key = KeyCode::Enter;
     } else if (event.keysym.scancode == SDL_SCANCODE_MENU ||
                event.keysym.scancode == SDL_SCANCODE_APPLICATION) {
         key = KeyCode::Menu;
@@ -388,6 +471,7 @@ void Application::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateFrameSize();
+            RememberWindowSize(event.data1, event.data2);
             break;
         case SDL_WINDOWEVENT_CLOSE:
             if (onCloseRequested_) {
@@ -414,11 +498,10 @@ void Application::EnterBackground() {
     if (inBackground_) return;
     inBackground_ = true;
     if (recorder_) recorder_->NoteLifecycle(true);
-    if (mouseDown_) {
-        // The finger cannot lift in a window that is gone.
-        mouseDown_ = false;
-        Director::Get().QueueTouch(TouchPhase::Cancelled, {});
-    }
+    // The finger cannot lift in a window that is gone.
+    CancelPointer();
+    // A phone may end an app in the background without warning.
+    SaveWindowState();
     if (onBackground_) {
         onBackground_();
     } else {
@@ -435,6 +518,39 @@ void Application::EnterForeground() {
     } else {
         Director::Get().StartAnimation();
     }
+}
+
+// ---- full screen and the remembered window
+
+bool Application::IsFullscreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Application::ToggleFullscreen() {
+    if (!window_) return;
+    bool full = !IsFullscreen();
+    if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log("Full screen: %s", SDL_GetError());
+        return;
+    }
+    UpdateFrameSize();
+    windowState_.fullscreen = full;
+    windowStateChanged_ = true;
+}
+
+// Only a plain window's size is its own: full screen and maximised sizes are the display's.
+void Application::RememberWindowSize(int width, int height) {
+    if (!window_ || width <= 0 || height <= 0) return;
+    if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    if (width == windowState_.width && height == windowState_.height) return;
+    windowState_.width = width;
+    windowState_.height = height;
+    windowStateChanged_ = true;
+}
+
+void Application::SaveWindowState() {
+    if (!windowStateChanged_) return;
+    if (WriteWindowState(WindowStatePath(), windowState_)) windowStateChanged_ = false;
 }
 
 }  // namespace engine

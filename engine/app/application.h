@@ -1,8 +1,10 @@
 #pragma once
 // The application: SDL, the window (or the headless surface), the renderer, the frame
-// loop, and the desktop's version of a phone's life cycle. The mouse is a finger,
-// Escape and the Android back key are the back key, minimising or hiding the window sends
-// the app to the background.
+// loop, and the desktop's version of a phone's life cycle. The mouse is a finger (and so
+// is a touch screen's first finger), the wheel scrolls what a drag would, Escape and the
+// Android back key are the back key, F11 toggles full screen, minimising or hiding the
+// window sends the app to the background. The window's size and full-screen state are
+// remembered in the writable directory (window_state.h).
 //
 // Headless (asked for, or no display, or a window cannot be made) runs SDL's dummy
 // video and audio drivers with the software renderer at exactly the design size: the
@@ -14,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/window_state.h"
 #include "engine/core/geometry.h"
 
 namespace engine {
@@ -97,6 +100,11 @@ class Application {
     Vec2 WindowPointToDesign(Vec2 point) const;
     // Tells the director the renderer's output size (after a resize).
     void UpdateFrameSize();
+    // Full screen on the desktop's own resolution, or back to the window (F11).
+    void ToggleFullscreen();
+    bool IsFullscreen() const;
+    // What will be remembered: the last windowed size and whether the window is full screen.
+    const WindowState& GetWindowState() const { return windowState_; }
 
     // The window size for a design size on a display: the display's usable height less a
     // margin, at the design's aspect ratio, narrowed further when the display is narrow.
@@ -110,6 +118,14 @@ class Application {
     bool OpenHeadless(const ApplicationConfig& config);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
+    void HandleMouseButton(const SDL_MouseButtonEvent& event);
+    void HandleMouseMotion(const SDL_MouseMotionEvent& event);
+    void HandleFinger(const SDL_TouchFingerEvent& event);
+    void HandleWheel(const SDL_MouseWheelEvent& event);
+    // Lifts the finger (mouse or touch screen) the window can no longer see lift.
+    void CancelPointer();
+    void RememberWindowSize(int width, int height);
+    void SaveWindowState();
     bool IsLiveInput(const SDL_Event& event) const;
 
     bool headless_ = false;
@@ -121,7 +137,11 @@ class Application {
     std::function<void()> onBackground_, onForeground_, onCloseRequested_;
     bool inBackground_ = false;
     bool quitRequested_ = false;
-    bool mouseDown_ = false;
+    // The one finger the game sees: the left mouse button or the first touch-screen finger.
+    enum class Pointer { None, Mouse, Finger } pointer_ = Pointer::None;
+    SDL_FingerID finger_ = 0;
+    WindowState windowState_;
+    bool windowStateChanged_ = false;
     bool firstFrameLogged_ = false;
     InputRecorder* recorder_ = nullptr;
     bool liveInput_ = true;

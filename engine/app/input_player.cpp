@@ -105,6 +105,9 @@ void InputPlayer::Apply(const RecordedInput& input) {
         case Kind::Touch:
             director.QueueTouch(input.phase, input.location, input.touchId);
             break;
+        case Kind::Scroll:
+            director.QueueScroll(input.location, input.delta);
+            break;
         case Kind::KeyPressed:
             director.QueueKeyPressed(input.key);
             break;

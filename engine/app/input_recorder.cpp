@@ -78,6 +78,11 @@ void InputRecorder::OnInputQueued(const InputEvent& event) {
             input.touchId = event.touchId;
             input.location = event.location;
             break;
+        case InputEvent::Kind::Scroll:
+            input.kind = RecordedInput::Kind::Scroll;
+            input.location = event.location;
+            input.delta = event.delta;
+            break;
         case InputEvent::Kind::KeyPressed:
             input.kind = RecordedInput::Kind::KeyPressed;
             input.key = event.key;

@@ -59,6 +59,8 @@ const char* KeyName(KeyCode key) {
             return "back";
         case KeyCode::Menu:
             return "menu";
+        case KeyCode::Enter:
+            return "enter";
         case KeyCode::Other:
             return "other";
     }
@@ -206,10 +208,10 @@ TouchPhase PhaseFromName(const std::string& name) {
 }
 
 KeyCode KeyFromName(const std::string& name) {
-    for (KeyCode key : {KeyCode::Back, KeyCode::Menu, KeyCode::Other}) {
+    for (KeyCode key : {KeyCode::Back, KeyCode::Menu, KeyCode::Enter, KeyCode::Other}) {
         if (name == KeyName(key)) return key;
     }
-    Fail("the key is not back, menu or other");
+    Fail("the key is not back, menu, enter or other");
 }
 
 // The one entry besides "frame" names the kind of input.
@@ -224,6 +226,13 @@ RecordedInput ParseInput(const Json::Value& line) {
         input.location = {NumberMember(line, "x", -kMaxCoordinate, kMaxCoordinate),
                           NumberMember(line, "y", -kMaxCoordinate, kMaxCoordinate)};
         if (line.isMember("id")) input.touchId = static_cast<int>(UnsignedMember(line, "id", 255));
+    } else if (line.isMember("scrollX")) {
+        ExpectMembers(line, {"frame", "scrollX", "scrollY", "x", "y"});
+        input.kind = Kind::Scroll;
+        input.location = {NumberMember(line, "x", -kMaxCoordinate, kMaxCoordinate),
+                          NumberMember(line, "y", -kMaxCoordinate, kMaxCoordinate)};
+        input.delta = {NumberMember(line, "scrollX", -kMaxCoordinate, kMaxCoordinate),
+                       NumberMember(line, "scrollY", -kMaxCoordinate, kMaxCoordinate)};
     } else if (line.isMember("keyDown") || line.isMember("keyUp")) {
         bool down = line.isMember("keyDown");
         ExpectMembers(line, {"frame", down ? "keyDown" : "keyUp"});
@@ -340,6 +349,12 @@ std::string InputLine(const RecordedInput& input) {
             line["x"] = static_cast<double>(input.location.x);
             line["y"] = static_cast<double>(input.location.y);
             if (input.touchId != 0) line["id"] = input.touchId;
+            break;
+        case Kind::Scroll:
+            line["scrollX"] = static_cast<double>(input.delta.x);
+            line["scrollY"] = static_cast<double>(input.delta.y);
+            line["x"] = static_cast<double>(input.location.x);
+            line["y"] = static_cast<double>(input.location.y);
             break;
         case Kind::KeyPressed:
             line["keyDown"] = KeyName(input.key);

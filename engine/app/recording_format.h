@@ -38,6 +38,7 @@ struct RecordingHeader {
 struct RecordedInput {
     enum class Kind {
         Touch,        // phase, location, touchId
+        Scroll,       // location, delta: the mouse wheel
         KeyPressed,   // key
         KeyReleased,  // key
         Text,         // text typed into the field with the keyboard
@@ -53,6 +54,7 @@ struct RecordedInput {
     TouchPhase phase = TouchPhase::Began;
     int touchId = 0;
     Vec2 location;
+    Vec2 delta;
     KeyCode key = KeyCode::Back;
     std::string text;
     Size size;

@@ -251,6 +251,14 @@ void Director::Queue(const InputEvent& event) {
     dispatcher_.Queue(event);
 }
 
+void Director::QueueScroll(Vec2 designLocation, Vec2 delta) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Scroll;
+    event.location = designLocation;
+    event.delta = delta;
+    Queue(event);
+}
+
 void Director::InjectTap(Vec2 designLocation) {
     QueueTouch(TouchPhase::Began, designLocation);
     QueueTouch(TouchPhase::Ended, designLocation);

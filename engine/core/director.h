@@ -90,6 +90,8 @@ class Director {
     void QueueTouch(TouchPhase phase, Vec2 designLocation, int id = 0);
     void QueueKeyReleased(KeyCode key);
     void QueueKeyPressed(KeyCode key);
+    // The wheel: `delta` is the drag it stands for, in design units.
+    void QueueScroll(Vec2 designLocation, Vec2 delta);
     // Test helpers: a whole tap, a drag in `steps` moves, a press of the back key.
     void InjectTap(Vec2 designLocation);
     void InjectDrag(Vec2 from, Vec2 to, int steps = 4);

@@ -26,6 +26,8 @@ void EventDispatcher::DispatchQueued(Node* root) {
         if (root == nullptr) continue;
         if (event.kind == InputEvent::Kind::Touch) {
             DispatchTouch(root, event.phase, event.touchId, event.location);
+        } else if (event.kind == InputEvent::Kind::Scroll) {
+            DispatchScroll(root, event.location, event.delta);
         } else {
             DispatchKey(root, event.kind == InputEvent::Kind::KeyPressed, event.key);
         }
@@ -91,6 +93,16 @@ void EventDispatcher::DispatchKey(Node* root, bool pressed, KeyCode key) {
         if (!listener->enabled || !node->IsRunning()) continue;
         auto& handler = pressed ? listener->onKeyPressed : listener->onKeyReleased;
         if (handler) handler(key);
+    }
+}
+
+void EventDispatcher::DispatchScroll(Node* root, Vec2 location, Vec2 delta) {
+    if (active_) return;
+    for (const TouchTarget& target : ListenersFrontToBack(root)) {
+        const TouchListener& listener = *target.listener;
+        if (!listener.enabled || !listener.onScroll) continue;
+        if (!target.node->IsVisibleInTree() || !target.node->IsRunning()) continue;
+        if (listener.onScroll(location, delta)) return;
     }
 }
 

@@ -28,6 +28,9 @@ class EventDispatcher {
     void DispatchQueued(Node* root);
     void DispatchTouch(Node* root, TouchPhase phase, int id, Vec2 location);
     void DispatchKey(Node* root, bool pressed, KeyCode key);
+    // Offers a scroll to the listeners front to back until one answers that it scrolled.
+    // While a finger is down the wheel is ignored: the drag already moves the content.
+    void DispatchScroll(Node* root, Vec2 location, Vec2 delta);
     // Cancels the touch in progress (scene change, app sent to the background).
     void CancelActiveTouch();
     void Clear();

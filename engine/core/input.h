@@ -1,6 +1,7 @@
 #pragma once
 // Input as plain values. Touches are in design coordinates (origin bottom left, y up);
-// the mouse is a finger on the desktop. Escape and the Android back key are KeyCode::Back.
+// the mouse and the touch screen's first finger are the finger on the desktop. Escape and
+// the Android back key are KeyCode::Back; Return and the keypad's Enter are KeyCode::Enter.
 #include <functional>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct TouchListener {
     std::function<void(const Touch&)> onTouchMoved;
     std::function<void(const Touch&)> onTouchEnded;
     std::function<void(const Touch&)> onTouchCancelled;
+    // The mouse wheel turned with the pointer at `location`; `delta` is the way a finger
+    // would have dragged the content (design units). Return true when it scrolled: nothing
+    // behind hears the notice then.
+    std::function<bool(Vec2 location, Vec2 delta)> onScroll;
     bool swallowTouches = false;
     bool enabled = true;
     // Asked without touching anything, by the question of what can be tapped now
@@ -42,7 +47,7 @@ struct TouchListener {
     std::function<std::vector<TapTarget>()> tapTargets;
 };
 
-enum class KeyCode { Back, Menu, Other };
+enum class KeyCode { Back, Menu, Enter, Other };
 
 struct KeyListener {
     std::function<void(KeyCode)> onKeyPressed;
@@ -53,10 +58,11 @@ struct KeyListener {
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 struct InputEvent {
-    enum class Kind { Touch, KeyPressed, KeyReleased } kind = Kind::Touch;
+    enum class Kind { Touch, KeyPressed, KeyReleased, Scroll } kind = Kind::Touch;
     TouchPhase phase = TouchPhase::Began;
     int touchId = 0;
     Vec2 location;
+    Vec2 delta;  // a scroll's drag
     KeyCode key = KeyCode::Other;
 };
 

@@ -1,14 +1,11 @@
 #include <string>
 
 #include "content/game_state.h"
-#include "content/json_io.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "events/event_layer.h"
-#if __has_include("scenes/scene_manager.h")
-#include "scenes/scene_manager.h"
-#endif
 #include "game/game_main.h"
+#include "scenes/scene_manager.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"
 #include "ui/ability_layer.h"
@@ -120,19 +117,9 @@ void GameMain::SaveGame() {
     }
 }
 
-// The slot holds this run when what it reads back is what the run writes now; a failed
-// write leaves the previous file, which then reads back as an older run.
 bool GameMain::WriteSave() {
     GameData* game = GameState::getGame();
-    if (game == nullptr) return false;
-    game->Save();
-    Json::Value written;
-    std::string path = GetWritablePath() + GameState::getInstance().GetSaveFilename();
-    if (!GameDataBase::LoadZip(path, written)) return false;
-    Json::Value expected(Json::objectValue);
-    Json::Value info(Json::objectValue);
-    game->SaveCore(expected, info);
-    return written == expected;
+    return game != nullptr && game->Save();
 }
 
 void GameMain::ShowSaveBanner() {
@@ -149,12 +136,8 @@ void GameMain::ShowSaveBanner() {
          engine::CallFunc::Create([raw = strip.get()] { raw->RemoveFromParent(); })}));
 }
 
-// Not saved: the next game goes on from the last auto-save.
+// Not saved: the next game goes on from the last auto-save. The question stays answered
+// (input blocked) until the switch, so the screen does nothing more with the run.
 void GameMain::GoToTitle() {
-#if __has_include("scenes/scene_manager.h")
-    SceneManager::getInstance().NextScene(SCENE_TITLE, EFFECT_NONE, 0.5);
-#else
-    // Without the scene flow there is no title to go to: the screen carries on.
-    inputBlocked = false;
-#endif
+    if (!SceneManager::getInstance().NextScene(SCENE_TITLE, EFFECT_NONE, 0.5f)) inputBlocked = false;
 }

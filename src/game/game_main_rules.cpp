@@ -280,14 +280,13 @@ void GameMain::PrepareToLeave(bool withDoll) {
     if (worker == nullptr) return;
     worker->StopAllActions();
     const ResourceData& leaving = GameState::getInstance().GetResource("PREPARE_TO_LEAVE");
-    if (leaving.isFrame) {
-        worker->SetFrameName(leaving.path);
-    } else {
-        worker->SetImageFile(leaving.path);
-    }
+    bool shown = leaving.isFrame ? worker->SetFrameName(leaving.path) : worker->SetImageFile(leaving.path);
+    if (shown) worker->SetName("PREPARE_TO_LEAVE");
     if (withDoll && stageNode) {
-        CreateSprite(stageNode.get(), GameState::getInstance().GetResource("MY_DOLL"), worker->GetPositionX(),
-                     worker->GetPositionY(), worker->GetLocalZOrder() - 1);
+        auto doll =
+            CreateSprite(stageNode.get(), GameState::getInstance().GetResource("MY_DOLL"),
+                         worker->GetPositionX(), worker->GetPositionY(), worker->GetLocalZOrder() - 1);
+        if (doll) doll->SetName("MY_DOLL");
     }
 }
 

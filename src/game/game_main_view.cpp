@@ -80,14 +80,18 @@ void GameMain::RebuildStage() {
     bossPicture = nullptr;
     GameState& content = GameState::getInstance();
     float w = engine::Director::Get().GetVisibleSize().width;
+    // Each picture is named after its resource, so what the stage shows can be read back.
     auto picture = [&](const char* id, float x) {
-        return CreateSprite(stageNode.get(), content.GetResource(id), x, kStageY);
+        auto sprite = CreateSprite(stageNode.get(), content.GetResource(id), x, kStageY);
+        if (sprite) sprite->SetName(id);
+        return sprite;
     };
     switch (state) {
         case STATE_SLEEP: {
             picture("MY_SLEEP", w / 2);
             auto zzz = CreateSprite(stageNode.get(), content.GetResource("ZZZ"), w / 2 - 150, 450);
             if (zzz) {
+                zzz->SetName("ZZZ");
                 zzz->SetActionRunner(animationClock->GetActionRunner());
                 zzz->RunAction(engine::RepeatForever::Create(
                     engine::Sequence::Create({engine::Show::Create(), engine::DelayTime::Create(1.0f),
@@ -130,9 +134,10 @@ void GameMain::RebuildStage() {
 
 void GameMain::CreateWorkerAtDesk(float x) {
     if (prepareToLeave) {
-        playerPicture = CreateSprite(stageNode.get(),
-                                     GameState::getInstance().GetResource("PREPARE_TO_LEAVE"), x, kStageY)
-                            .get();
+        auto leaving = CreateSprite(stageNode.get(), GameState::getInstance().GetResource("PREPARE_TO_LEAVE"),
+                                    x, kStageY);
+        if (leaving) leaving->SetName("PREPARE_TO_LEAVE");
+        playerPicture = leaving.get();
         return;
     }
     const std::string top = GameState::getGame()->GetTopSkill();
@@ -163,6 +168,7 @@ std::shared_ptr<engine::Sprite> GameMain::CreateTwoFrameAnimation(const std::str
     const ResourceData& two = content.GetResource(second);
     auto sprite = CreateSprite(stageNode.get(), one, x, y);
     if (!sprite) return nullptr;
+    sprite->SetName(first);
     sprite->SetActionRunner(animationClock->GetActionRunner());
     auto frames = one.isFrame && two.isFrame ? engine::CreateFrameAnimation({one.path, two.path}, 0.1f)
                                              : engine::CreateFileAnimation({one.path, two.path}, 0.1f);

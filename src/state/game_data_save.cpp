@@ -24,6 +24,16 @@ float BuyValue(const Json::Value& item) {
     return static_cast<float>(value);
 }
 
+// A saved day lies within the year: week 53, whose first commute ends the run, is the last
+// a save can be made in. A day outside would index the week's plan from a negative day of
+// the week, or overflow the day counter.
+constexpr int32_t kLastSavedDay = 53 * 7 - 1;
+constexpr int kLastRelativeType = 3;
+
+int32_t Clamp(int32_t value, int32_t lo, int32_t hi) {
+    return value < lo ? lo : value > hi ? hi : value;
+}
+
 }  // namespace
 
 void GameData::SaveCore(Json::Value& root, Json::Value& info) {
@@ -68,19 +78,27 @@ void GameData::SaveCore(Json::Value& root, Json::Value& info) {
 }
 
 // Every read goes through the typed accessors: a damaged but parsable file gives zeros and
-// empty texts where its values have the wrong kind, never an exception.
+// empty texts where its values have the wrong kind, never an exception. The day, the skill
+// levels and the relatives' types are brought within the ranges the rules index and sum
+// by, so a damaged or edited file cannot take a rule outside them.
 void GameData::LoadCore(Json::Value& root) {
     for (int id = 0; id < ASSET_COUNT; ++id) assets[id].Set(JsonInt(root, assets[id].GetName().c_str()));
     playerName = JsonString(root, "NAME");
-    day = JsonInt(root, "DAY");
+    day = Clamp(JsonInt(root, "DAY"), 0, kLastSavedDay);
     gameOver = JsonBool(root, "GAMEOVER");
     cleared = JsonBool(root, "CLEAR");
-    for (const Json::Value& relative : JsonArray(root, "RELATIVE")) AddRelative(relative);
+    for (const Json::Value& relative : JsonArray(root, "RELATIVE")) {
+        Relative read(relative);
+        AddRelative(Clamp(read.GetType(), 0, kLastRelativeType), read.GetAge());
+    }
     for (const Json::Value& item : JsonArray(root, "ITEM")) {
         AddItem(JsonString(item, "ID"), JsonInt(item, "COUNT"), BuyValue(item));
     }
     for (const Json::Value& entry : JsonArray(root, "SKILL")) {
-        if (Skill* skill = FindSkill(JsonString(entry, "ID"))) skill->SetLevel(JsonInt(entry, "LV"));
+        Skill* skill = FindSkill(JsonString(entry, "ID"));
+        if (skill == nullptr) continue;
+        int max = skill->GetData()->GetMax();
+        skill->SetLevel(Clamp(JsonInt(entry, "LV"), 0, max > 0 ? max : 0));
     }
     const Json::Value& flags = JsonArray(root, "TUTORIAL");
     for (int i = 0; i < kTutorialCount; ++i)

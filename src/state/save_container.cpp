@@ -32,6 +32,7 @@ bool ReadInt32(const uint8_t* bytes, size_t size, size_t pos, int32_t& value) {
 bool ReadBlock(const uint8_t* bytes, size_t size, size_t& pos, std::string& text) {
     int32_t length = 0;
     if (!ReadInt32(bytes, size, pos, length) || length < 0) return false;
+    if (static_cast<size_t>(length) > kMaxTextLength) return false;
     pos += 4;
     size_t consumed = 0;
     if (!DecodeLz4Block(bytes + pos, size - pos, static_cast<size_t>(length), text, consumed)) return false;
@@ -107,7 +108,10 @@ bool ReadContainerFile(const std::string& path, SavePart part, Json::Value& valu
 }
 
 bool WriteContainerFile(const std::string& path, const Json::Value& info, const Json::Value& data) {
-    std::string bytes = EncodeContainer(info, data);
+    std::string infoText = CompactJson(info);
+    std::string dataText = CompactJson(data);
+    if (infoText.size() > kMaxTextLength || dataText.size() > kMaxTextLength) return false;
+    std::string bytes = EncodeContainer(infoText, dataText);
     return engine::AtomicReplace(path, kTempName, bytes.data(), bytes.size());
 }
 

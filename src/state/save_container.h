@@ -23,6 +23,9 @@ namespace save_file {
 constexpr char kMagic[8] = {'K', 'A', 'L', 'V', 'E', 'X', 'A', '_'};
 constexpr uint8_t kVersion = 1;
 constexpr const char* kTempName = "tmp.sav";
+// The longest text a block may announce. A real save is a few kilobytes of JSON; a length
+// beyond this is a damaged or forged file, refused before anything is decoded or parsed.
+constexpr size_t kMaxTextLength = 1u << 20;
 
 enum class SavePart { Info, Data };
 
@@ -32,7 +35,8 @@ std::string EncodeContainer(const std::string& infoText, const std::string& data
 // One of the two texts of a container held in memory. On failure logs the fixed line
 // with `name` ("It's not save file : %s", "Invalid version : %s", or "open failed : \n %s"
 // for a container cut short, a negative length or a damaged block) and returns false.
-// Nothing outside bytes[0 .. size) is read.
+// Nothing outside bytes[0 .. size) is read, and a block announcing more than
+// kMaxTextLength bytes fails like a damaged one.
 bool DecodeContainerText(const char* bytes, size_t size, const std::string& name, SavePart part,
                          std::string& text);
 // The same text parsed. A text that is not a JSON object fails like a parse failure:
@@ -45,7 +49,8 @@ bool ReadContainerFile(const std::string& path, SavePart part, Json::Value& valu
 
 // Writes both trees as compact JSON into a container that replaces the file at `path`
 // atomically through "tmp.sav" in the same directory: a crash or a full disk leaves the
-// previous save. False when the new file could not be written.
+// previous save. False when the new file could not be written, or when a text is longer
+// than a reader accepts (the previous save then stays).
 bool WriteContainerFile(const std::string& path, const Json::Value& info, const Json::Value& data);
 // The container bytes for two trees, as WriteContainerFile stores them.
 std::string EncodeContainer(const Json::Value& info, const Json::Value& data);

@@ -43,7 +43,18 @@ bool CustomMessageBox::Build(int type, const std::string& message, const std::st
 
     auto label = CreateLabel(this, message, cx, cy + 50, 32);
     FitLabel(label.get(), background->GetContentSize().width - 40);
+    ListenForEnter();
     return true;
+}
+
+// On the press, not the release: the release of an Enter that confirmed a text field must
+// not answer the question that confirmation opened.
+void CustomMessageBox::ListenForEnter() {
+    auto keys = std::make_shared<engine::KeyListener>();
+    keys->onKeyPressed = [this](engine::KeyCode key) {
+        if (key == engine::KeyCode::Enter) OK(nullptr);
+    };
+    AddKeyListener(keys);
 }
 
 void CustomMessageBox::Answer(const char* text) {

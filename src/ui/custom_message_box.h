@@ -1,7 +1,8 @@
 #pragma once
 // A modal notice or yes/no question. It answers by posting a notification named after the
 // box, whose text is "OK", "CANCEL" or "CLOSE", and then removes itself. On creation it
-// posts "POPUP" under the same name (observers ignore all but "OK" and "CANCEL").
+// posts "POPUP" under the same name (observers ignore all but "OK" and "CANCEL"). Enter
+// answers as the first button (OK, or YES).
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ class CustomMessageBox : public TouchBlockLayer {
 
   private:
     bool Build(int type, const std::string& message, const std::string& name);
+    void ListenForEnter();
     void Answer(const char* text);
 
     // A copy, not the caller's pointer: the name must outlive the box's last post.

@@ -62,9 +62,7 @@ void ScrollLayer::CheckScroll() {
 bool ScrollLayer::TouchBegan(const engine::Touch& touch) {
     if (!IsVisible() || !touchable) return false;
     lastTouchPos = touch.location;
-    engine::Vec2 origin = ConvertToWorldSpace({0, 0});
-    engine::Size size = scrollNode->GetBoundingBox().size;
-    if (!engine::Rect(origin.x, origin.y, size.width, size.height).Contains(touch.location)) return false;
+    if (!InWindow(touch.location)) return false;
     tapPending = true;
     moveDistance = 0;
     touchStartMs = NowMilliseconds();
@@ -79,11 +77,31 @@ void ScrollLayer::TouchMoved(const engine::Touch& touch) {
     moveDistance +=
         static_cast<float>(std::abs(static_cast<int>(delta.x)) + std::abs(static_cast<int>(delta.y)));
     if (moveDistance >= 100) tapPending = false;
+    ScrollBy(delta);
+    lastTouchPos = touch.location;
+}
+
+bool ScrollLayer::Scrolled(engine::Vec2 location, engine::Vec2 delta) {
+    if (!IsVisible() || !touchable || !InWindow(location)) return false;
+    // Content that only scrolls sideways takes the common vertical wheel sideways, onward
+    // (the wheel turned towards the player) being the way away from the start.
+    bool sidewaysOnly = areaHeight <= layerHeight && areaWidth > layerWidth;
+    if (sidewaysOnly && delta.x == 0) delta = {delta.y, 0};
+    ScrollBy(delta);
+    return true;
+}
+
+bool ScrollLayer::InWindow(engine::Vec2 location) const {
+    engine::Vec2 origin = ConvertToWorldSpace({0, 0});
+    engine::Size size = scrollNode->GetBoundingBox().size;
+    return engine::Rect(origin.x, origin.y, size.width, size.height).Contains(location);
+}
+
+void ScrollLayer::ScrollBy(engine::Vec2 delta) {
     engine::Vec2 position = scrollNode->GetPosition() + delta;
     position.x = std::clamp(position.x, 0.0f, static_cast<float>(std::max(0, areaWidth - layerWidth)));
     position.y = std::clamp(position.y, 0.0f, static_cast<float>(std::max(0, areaHeight - layerHeight)));
     scrollNode->SetPosition(position);
-    lastTouchPos = touch.location;
 }
 
 void ScrollLayer::TouchEnded(const engine::Touch&) {

@@ -1,7 +1,8 @@
 #pragma once
 // A window onto a larger area of content that the player drags around, whose registered
 // items answer a tap or a long tap. A movement of 100 points or more is a drag, not a
-// tap; a touch held 300 ms or more is a long tap.
+// tap; a touch held 300 ms or more is a long tap. The mouse wheel over the window drags the
+// content as a finger would, and never taps.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -34,6 +35,9 @@ class ScrollLayer : public engine::Node {
     virtual void TouchMoved(const engine::Touch& touch);
     virtual void TouchEnded(const engine::Touch& touch);
     virtual void TouchCancelled(const engine::Touch& touch);
+    // The wheel over the window: drags the content by `delta`. True when the pointer is over
+    // the window, whether or not the content could move further.
+    virtual bool Scrolled(engine::Vec2 location, engine::Vec2 delta);
     virtual void TouchEvent(engine::Node* item) {}
     virtual void TouchLongEvent(engine::Node* item) { TouchEvent(item); }
 
@@ -52,5 +56,9 @@ class ScrollLayer : public engine::Node {
     bool touchable = true;
 
   private:
+    bool InWindow(engine::Vec2 location) const;
+    // Moves the content by `delta`, kept inside the scroll area.
+    void ScrollBy(engine::Vec2 delta);
+
     SwallowingTouch touch_;
 };

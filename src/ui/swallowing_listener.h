@@ -1,7 +1,7 @@
 #pragma once
 // The one-touch listener the modal and scroll layers install when they enter the scene:
-// it swallows what it claims and hands every phase to the layer's virtual handlers, so a
-// derived screen overrides them. The handlers reach the layer through a plain pointer:
+// it swallows what it claims and hands every phase (and the mouse wheel) to the layer's
+// virtual handlers, so a derived screen overrides them. The handlers reach the layer through a plain pointer:
 // the listener lives in the layer, and dispatch keeps the layer alive while it runs.
 #include <memory>
 
@@ -16,6 +16,9 @@ std::shared_ptr<engine::TouchListener> MakeSwallowingListener(Layer* layer) {
     listener->onTouchMoved = [layer](const engine::Touch& touch) { layer->TouchMoved(touch); };
     listener->onTouchEnded = [layer](const engine::Touch& touch) { layer->TouchEnded(touch); };
     listener->onTouchCancelled = [layer](const engine::Touch& touch) { layer->TouchCancelled(touch); };
+    listener->onScroll = [layer](engine::Vec2 location, engine::Vec2 delta) {
+        return layer->Scrolled(location, delta);
+    };
     return listener;
 }
 

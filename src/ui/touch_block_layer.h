@@ -23,6 +23,8 @@ class TouchBlockLayer : public engine::LayerColor {
     virtual void TouchMoved(const engine::Touch& touch) {}
     virtual void TouchEnded(const engine::Touch& touch) {}
     virtual void TouchCancelled(const engine::Touch& touch) {}
+    // A visible modal layer takes the mouse wheel too, so nothing beneath it scrolls.
+    virtual bool Scrolled(engine::Vec2 location, engine::Vec2 delta) { return IsVisible(); }
 
   private:
     SwallowingTouch touch_;

@@ -59,7 +59,7 @@ TEST_F(GameMainClockTest, ALongFramePassesOneHourAndTheRestOneAFrame) {
     EXPECT_EQ(Clock(), before + 15);
 }
 
-TEST_F(GameMainClockTest, TimeStandsStillWhileAnEventWaitsOrShowsAndWhileAQuestionIsOpen) {
+TEST_F(GameMainClockTest, TimeStandsStillWhileAnEventWaitsOrShowsWhileAQuestionIsOpenAndWhilePaused) {
     Start();
     PassHours(1);
     // Two events raised in the same hour reach the screen one after another, in order.
@@ -84,6 +84,15 @@ TEST_F(GameMainClockTest, TimeStandsStillWhileAnEventWaitsOrShowsAndWhileAQuesti
     EXPECT_EQ(Clock(), before);
     ASSERT_TRUE(Driver().TapText(GameState::getInstance().GetSystemString("NO")));
     EXPECT_FALSE(Main().IsInputBlocked());
+    PassHours(1);
+
+    // Paused, not even a long step moves the clock.
+    before = Clock();
+    GameState::getInstance().PauseGame();
+    Driver().Step(120);
+    for (int i = 0; i < 5; ++i) Main().Step(2.0f);
+    EXPECT_EQ(Clock(), before);
+    GameState::getInstance().ResumeGame();
     PassHours(1);
 }
 

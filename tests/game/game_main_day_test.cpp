@@ -63,7 +63,7 @@ TEST_F(GameMainDayTest, AWorkdayWithTheBossGoneAtFourRunsItsWholeCycle) {
 }
 
 TEST_F(GameMainDayTest, ADayOffGoesToTheWeekendScreenAtEightAndEndsThere) {
-    GameData& game = Boot();
+    GameData& game = Fresh();
     game.SetDay(5);
     Enter();
     EXPECT_TRUE(Main().IsOffDay());
@@ -85,7 +85,7 @@ TEST_F(GameMainDayTest, ADayOffGoesToTheWeekendScreenAtEightAndEndsThere) {
 }
 
 TEST_F(GameMainDayTest, WeekendWorkComesByChanceFromWeekTwoAndMakesTheDayAWorkday) {
-    GameData& game = Boot();
+    GameData& game = Fresh();
     game.SetDay(7 + 5);  // week 2, day 5: a chance below 2
     Enter();
     SetRandomSource([](int) { return 1; });
@@ -118,7 +118,7 @@ TEST_F(GameMainDayTest, TheCommuteAndTheMealsFollowTheMoneyLeft) {
     };
     for (const MoneyCase& c : cases) {
         SCOPED_TRACE("money " + std::to_string(c.money) + ", cooking " + std::to_string(c.cooking));
-        GameData& game = Boot();
+        GameData& game = Fresh();
         game.FindSkill("S_COOKING")->SetLevel(c.cooking);
         game.FindSkill("S_RUNNING")->SetLevel(5);  // walking costs nothing
         Enter();
@@ -135,7 +135,7 @@ TEST_F(GameMainDayTest, TheCommuteAndTheMealsFollowTheMoneyLeft) {
 }
 
 TEST_F(GameMainDayTest, HungerAtItsLimitStarvesTheWorker) {
-    GameData& game = Boot();
+    GameData& game = Fresh();
     Enter();
     HoursUntil(11);
     game.SetPlayerAsset(GameData::ASSET_MONEY, 0);
@@ -151,7 +151,7 @@ TEST_F(GameMainDayTest, HungerAtItsLimitStarvesTheWorker) {
 TEST_F(GameMainDayTest, HealthRunningOutKillsAtTheDeskOnTheWayAndAtTheDinner) {
     {
         SCOPED_TRACE("at the desk");
-        GameData& game = Boot();
+        GameData& game = Fresh();
         Enter();
         HoursUntil(10);
         game.SetPlayerAsset(GameData::ASSET_HEALTH, 1);
@@ -161,7 +161,7 @@ TEST_F(GameMainDayTest, HealthRunningOutKillsAtTheDeskOnTheWayAndAtTheDinner) {
     }
     {
         SCOPED_TRACE("walking");
-        GameData& game = Boot();
+        GameData& game = Fresh();
         Enter();
         HoursUntil(7);
         game.SetPlayerAsset(GameData::ASSET_MONEY, 0);
@@ -173,7 +173,7 @@ TEST_F(GameMainDayTest, HealthRunningOutKillsAtTheDeskOnTheWayAndAtTheDinner) {
     }
     {
         SCOPED_TRACE("at the dinner");
-        GameData& game = Boot();
+        GameData& game = Fresh();
         Enter();
         game.SetPlayerAsset(GameData::ASSET_HEALTH, 5);
         Main().DrinkTime();
@@ -183,7 +183,7 @@ TEST_F(GameMainDayTest, HealthRunningOutKillsAtTheDeskOnTheWayAndAtTheDinner) {
 }
 
 TEST_F(GameMainDayTest, DeskLoadNeverDropsBelowOneAndSicknessAddsTwo) {
-    GameData& game = Boot();
+    GameData& game = Fresh();
     game.FindSkill("S_OA")->SetLevel(4);
     Enter();
     HoursUntil(9);
@@ -239,7 +239,7 @@ TEST_F(GameMainDayTest, TheBossInAtSixQueuesTheConfrontationAndALossKeepsTheWork
 }
 
 TEST_F(GameMainDayTest, ANightAtTheDeskIntoTheWeekendEndsAtFive) {
-    GameData& game = Boot();
+    GameData& game = Fresh();
     game.SetDay(5);
     Enter();
     Main().ChangeState(SPOT_OFFICE, STATE_DESK);
@@ -264,7 +264,7 @@ TEST_F(GameMainDayTest, CompanyDinnersFallOnThursdaysFromWeekFourAndWednesdaysFr
                               {9, 3, false}, {10, 3, true}, {10, 2, false}};
     for (const DinnerDay& d : days) {
         SCOPED_TRACE("week " + std::to_string(d.week) + " day " + std::to_string(d.day));
-        GameData& game = Boot();
+        GameData& game = Fresh();
         game.SetDay((d.week - 1) * 7 + d.day);
         SetRandomSource([](int) { return 1; });  // after week 4: the boss stays late
         Enter();
@@ -287,7 +287,7 @@ TEST_F(GameMainDayTest, ACompanyDinnerLastsItsStatedHours) {
     const DinnerCase cases[] = {{12, 3, false}, {20, 5, false}, {25, 6, true}, {45, 10, true}};
     for (const DinnerCase& c : cases) {
         SCOPED_TRACE("week " + std::to_string(c.week));
-        GameData& game = Boot();
+        GameData& game = Fresh();
         game.SetDay((c.week - 1) * 7 + 4);
         game.SetPlayerAsset(GameData::ASSET_EXTRA_HEALTH, 100);
         game.RecoverHealth();
@@ -321,7 +321,7 @@ TEST_F(GameMainDayTest, ACompanyDinnerLastsItsStatedHours) {
 TEST_F(GameMainDayTest, TheYearEndsOnTheWayToWorkInWeekFiftyThreeOrLater) {
     for (int week : {53, 54}) {
         SCOPED_TRACE("week " + std::to_string(week));
-        GameData& game = Boot();
+        GameData& game = Fresh();
         game.SetDay((week - 1) * 7);
         Enter();
         HoursUntil(8);
@@ -357,7 +357,7 @@ TEST_F(GameMainDayTest, CalendarEventsComeOnTheFirstDayOfTheirWeeks) {
     };
     for (const CalendarCase& c : cases) {
         SCOPED_TRACE("week " + std::to_string(c.week) + " at " + std::to_string(c.hour));
-        GameData& game = Boot();
+        GameData& game = Fresh();
         game.SetDay((c.week - 1) * 7);
         Enter();
         HoursUntil(c.hour - 1);

@@ -35,6 +35,7 @@ struct StartOptions {
 class GameMainTest : public ::testing::Test {
   protected:
     void TearDown() override {
+        built_.reset();
         driver_.reset();
         SetRandomSource(nullptr);
         GameState::Reset();
@@ -47,6 +48,7 @@ class GameMainTest : public ::testing::Test {
     GameData& Boot(const StartOptions& options = StartOptions()) {
         // One driver at a time: a test that starts several runs ends the last one first.
         main_ = nullptr;
+        built_.reset();
         driver_.reset();
         SetRandomSource(nullptr);
         kalvexa_test::TestDriver::Options driverOptions;
@@ -76,11 +78,44 @@ class GameMainTest : public ::testing::Test {
         return game;
     }
 
-    // Enters the main screen on the run Boot started.
-    GameMain& Enter() {
-        driver_->Run(GameMain::scene());
-        main_ = FindMain();
+    // A new run on the engine and catalogue already booted (booting them first if need
+    // be), for tables of cases that need no fresh engine. The old main screen's step stops
+    // first; it goes when Enter replaces its scene, after the new screen is built, so the
+    // sprite sheets the two share stay loaded.
+    GameData& Fresh(bool skipTutorial = true) {
+        if (!driver_) {
+            StartOptions options;
+            options.skipTutorial = skipTutorial;
+            return Boot(options);
+        }
+        if (main_ != nullptr) main_->Unschedule();
+        main_ = nullptr;
+        SetRandomSource(nullptr);
+        GameState::getInstance().CreateGame();
+        GameData& game = *GameState::getGame();
+        game.NewGame();
+        if (skipTutorial) {
+            for (int step = 0; step < GameData::kTutorialCount; ++step) game.TutorialDone(step);
+        }
+        return game;
+    }
+
+    // Builds the main screen on the run Boot started, without running a frame of it.
+    GameMain& Build() {
+        built_ = GameMain::scene();
+        main_ = nullptr;
+        for (const auto& child : built_->GetChildren()) {
+            if (auto* main = dynamic_cast<GameMain*>(child.get())) main_ = main;
+        }
         EXPECT_NE(main_, nullptr) << "the main screen was not built";
+        return *main_;
+    }
+
+    // Enters the main screen: the one Build made, or a new one.
+    GameMain& Enter() {
+        if (!built_) Build();
+        driver_->Run(std::move(built_));
+        built_.reset();
         return *main_;
     }
 
@@ -139,15 +174,7 @@ class GameMainTest : public ::testing::Test {
     }
 
   private:
-    GameMain* FindMain() const {
-        engine::Scene* scene = engine::Director::Get().GetRunningScene();
-        if (scene == nullptr) return nullptr;
-        for (const auto& child : scene->GetChildren()) {
-            if (auto* main = dynamic_cast<GameMain*>(child.get())) return main;
-        }
-        return nullptr;
-    }
-
+    std::shared_ptr<engine::Scene> built_;
     std::unique_ptr<kalvexa_test::TestDriver> driver_;
     GameMain* main_ = nullptr;
 };

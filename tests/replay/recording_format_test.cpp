@@ -113,6 +113,29 @@ TEST(RecordingFormat, ARecordingCutAfterAWholeLineIsKeptAsIncomplete) {
     EXPECT_EQ(recording.frameCount, 6u);
 }
 
+// The desktop's own input: the mouse wheel (a drag at a point) and the Enter key.
+TEST(RecordingFormat, TheWheelAndEnterReadBackExactly) {
+    std::string text = engine::HeaderLine(SomeHeader()) + engine::FramesLine({1, 1.0f / 60});
+    RecordedInput wheel = Input(1, Kind::Scroll);
+    wheel.location = {320.5f, 700};
+    wheel.delta = {0, -100};
+    text += engine::InputLine(wheel);
+    RecordedInput enter = Input(1, Kind::KeyPressed);
+    enter.key = engine::KeyCode::Enter;
+    text += engine::InputLine(enter) + engine::EndLine(1);
+    engine::Recording recording;
+    std::string error;
+    ASSERT_TRUE(engine::ParseRecording(text, recording, error)) << error;
+    ASSERT_EQ(recording.inputs.size(), 2u);
+    EXPECT_EQ(recording.inputs[0].kind, Kind::Scroll);
+    EXPECT_EQ(recording.inputs[0].location.x, 320.5f);
+    EXPECT_EQ(recording.inputs[0].delta.y, -100);
+    EXPECT_EQ(recording.inputs[1].key, engine::KeyCode::Enter);
+    EXPECT_FALSE(
+        engine::ParseRecording(text.replace(text.find("\"scrollY\""), 9, "\"scrollZ\""), recording, error))
+        << "a wheel without its vertical drag";
+}
+
 // Replaces the first occurrence of `from` in the good recording.
 std::string Damaged(const std::string& from, const std::string& to) {
     std::string text = SomeRecording();

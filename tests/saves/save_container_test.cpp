@@ -120,6 +120,46 @@ TEST_F(SaveContainerTest, DamagedContainersFailWithTheirFixedLine) {
     }
 }
 
+// A few kilobytes of file may expand to any length: a text announced beyond any real save
+// is refused before it is decoded or parsed, and such a text is never written either.
+TEST_F(SaveContainerTest, TextsBeyondTheLimitAreNeitherReadNorWritten) {
+    // An array of ten million zeros compresses to about 40 KB.
+    std::string huge = "[" + std::string(10000000, '0') + "]";
+    for (size_t i = 2; i < huge.size() - 1; i += 2) huge[i] = ',';
+    std::string atLimit = "{\"A\":\"" + std::string(save_file::kMaxTextLength - 8, 'x') + "\"}";
+    ASSERT_EQ(atLimit.size(), save_file::kMaxTextLength);
+    struct Case {
+        std::string data;
+        bool reads;
+    };
+    const Case cases[] = {{huge, false}, {atLimit + " ", false}, {atLimit, true}};
+    for (const Case& c : cases) {
+        log_.clear();
+        std::string bytes = HandMade(kInfo, c.data);
+        Json::Value value;
+        EXPECT_EQ(save_file::DecodeContainer(bytes.data(), bytes.size(), "f", SavePart::Data, value), c.reads)
+            << c.data.size();
+        if (!c.reads) {
+            EXPECT_EQ(log_, std::vector<std::string>{"open failed : \n f"});
+        }
+        // The info before it still reads.
+        EXPECT_TRUE(save_file::DecodeContainer(bytes.data(), bytes.size(), "f", SavePart::Info, value));
+    }
+
+    char pattern[] = "/tmp/kalvexa-container-XXXXXX";
+    std::string dir = mkdtemp(pattern);
+    std::string path = dir + "/game0.sav";
+    Json::Value info(Json::objectValue), data(Json::objectValue), back;
+    data["DAY"] = 1;
+    ASSERT_TRUE(save_file::WriteContainerFile(path, info, data));
+    data["NOTE"] = std::string(save_file::kMaxTextLength, 'x');
+    EXPECT_FALSE(save_file::WriteContainerFile(path, info, data));
+    ASSERT_TRUE(save_file::ReadContainerFile(path, SavePart::Data, back));
+    EXPECT_EQ(back["DAY"].asInt(), 1);
+    EXPECT_FALSE(back.isMember("NOTE"));
+    std::system(("rm -rf " + dir).c_str());
+}
+
 TEST_F(SaveContainerTest, TheInfoStillReadsWhenOnlyTheDataBlockIsDamaged) {
     std::string bytes = HandMade(kInfo, kData);
     bytes.resize(bytes.size() - 3);

@@ -66,8 +66,8 @@ void FillRun(GameData& game) {
     game.AddItem("ITEM_HERB", 3);
     game.AddItem("ITEM_MEDICINE", 2);
     int level = 0;
-    for (const auto& skill : game.GetSkillList()) skill->SetLevel(level++ % 4);
-    game.FindSkill("S_LOOP_A")->SetLevel(99);  // levels from a file are not limited to MAX
+    for (const auto& skill : game.GetSkillList()) skill->SetLevel(level++ % (skill->GetData()->GetMax() + 1));
+    game.FindSkill("S_LOOP_A")->SetLevel(2);  // its MAX
     for (int n = 0; n < GameData::kTutorialCount; n += 3) game.TutorialDone(n);
 }
 
@@ -96,7 +96,7 @@ TEST_F(SaveSlotsTest, AFullRunComesBackFieldForField) {
     EXPECT_EQ(game.GetItemCount("ITEM_STOCK2"), 12);
     EXPECT_FLOAT_EQ(game.GetItemAsset("ITEM_STOCK2")->GetBuyValue(), 103.25f);
     for (size_t i = 0; i < values.size(); ++i) EXPECT_EQ(game.GetItemList()[i]->GetBuyValue(), values[i]);
-    EXPECT_EQ(game.GetSkillLevel("S_LOOP_A"), 99);
+    EXPECT_EQ(game.GetSkillLevel("S_LOOP_A"), 2);
     for (int n = 0; n < GameData::kTutorialCount; ++n) EXPECT_EQ(game.IsTutorialDone(n), n % 3 == 0) << n;
     EXPECT_EQ(Tree(game), before);
     EXPECT_EQ(Tree(game)["NONE"].asInt(), 1000 + 37 * 25);  // asset 25 is saved under its name
@@ -176,6 +176,48 @@ TEST_F(SaveSlotsTest, AbsentKeysReadAsZeroAndAShareNeverBelowOne) {
     EXPECT_EQ(loaded.GetPlayerAsset(GameData::ASSET_STOCK2), 100);
     EXPECT_TRUE(loaded.GetRelativeList().empty());
     EXPECT_FALSE(Tree(loaded).isMember("RELATIVE"));
+}
+
+// The day, the skill levels and the relatives' types come back within what the rules
+// index and sum by, whatever the file holds.
+TEST_F(SaveSlotsTest, OutOfRangeValuesAreBroughtWithinTheRules) {
+    struct Case {
+        int day, expectedDay;
+        int level, expectedLevel;  // of S_DRIP, MAX 3
+        int type, expectedType;
+    };
+    const Case cases[] = {
+        {-1, 0, -4, 0, -2, 0},
+        {45, 45, 2, 2, 3, 3},
+        {370, 370, 3, 3, 0, 0},
+        {371, 370, 4, 3, 4, 3},
+        {INT_MAX, 370, INT_MAX, 3, INT_MIN, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("day " + std::to_string(c.day));
+        GameData& game = NewRun();
+        game.AddRelative(1, 30);
+        Json::Value data = Tree(game);
+        data["DAY"] = c.day;
+        data["RELATIVE"][0]["TYPE"] = c.type;
+        for (Json::Value& skill : data["SKILL"]) {
+            if (skill["ID"].asString() == "S_DRIP") skill["LV"] = c.level;
+            if (skill["ID"].asString() == "S_STEAL") skill["LV"] = -100;
+        }
+        WriteSlot(save_file::EncodeContainer(Json::Value(Json::objectValue), data));
+        GameData& loaded = NewRun();
+        ASSERT_TRUE(loaded.Load());
+        EXPECT_EQ(loaded.GetDay(), c.expectedDay);
+        EXPECT_GE(loaded.GetDayOfWeek(), 0);
+        EXPECT_EQ(loaded.GetSkillLevel("S_DRIP"), c.expectedLevel);
+        EXPECT_EQ(loaded.GetSkillLevel("S_STEAL"), 0);
+        ASSERT_EQ(loaded.GetRelativeList().size(), 1u);
+        EXPECT_EQ(loaded.GetRelativeList()[0]->GetType(), c.expectedType);
+        EXPECT_EQ(loaded.GetRelativeList()[0]->GetAge(), 30);
+        // Prices and limits stay those of real levels.
+        EXPECT_GE(loaded.GetNextSkillPoint(), 5);
+        EXPECT_EQ(loaded.GetHungryMax(), 21 + 7 * c.expectedLevel);
+    }
 }
 
 TEST_F(SaveSlotsTest, WrongKindsOfValuesLoadAsEmptyValues) {
