@@ -378,3 +378,23 @@ TEST_F(SkillScreenScenario, TheCommandBarOpensTheTreeAndALevelShowsOnTheStage) {
     Driver().StepSeconds(2);
     EXPECT_GT(Clock(), hour);
 }
+
+TEST_F(SkillScreenScenario, TheSkillPointTipLeadsStraightToTheTree) {
+    StartOptions options;
+    options.skipTutorial = false;
+    GameData& game = Boot(options);
+    for (int step = 0; step < GameData::kTutorialCount; ++step)
+        if (step != 3) game.TutorialDone(step);
+    game.SetPlayerAsset(GameData::ASSET_EXTRA, game.GetNextSkillPoint());
+    Enter();
+    ASSERT_TRUE(WaitForEvent());
+    EXPECT_EQ(Main().GetEventLayer()->GetEventType(), ToInt(EventType::TutorialTip4));
+    // The tip closes only through the skill command it points at, and the tree opens.
+    engine::Vec2 command = Main().GetCommandPos(1);
+    Driver().TapAt(command.x, command.y);
+    Driver().Step(2);
+    EXPECT_FALSE(Main().GetEventLayer()->IsVisible());
+    SkillLayer* skills = Main().GetSkillLayer();
+    ASSERT_TRUE(skills->IsVisible());
+    EXPECT_FALSE(skills->GetIcon(Game().FindSkill("S_LIFE"))->GetColor() == engine::Color3B(128, 128, 128));
+}
