@@ -30,15 +30,14 @@ int ClassOf(int draw) {
     return 4;
 }
 
-void DrawPrize(Result& result, int classIndex) {
-    int count = result.counts[classIndex];
+void DrawPrize(std::string& text, int64_t& total, const char* key, int count, int prize) {
     if (count <= 0) return;
-    int64_t won = int64_t{count} * kClasses[classIndex].prize;
-    result.text += GameState::getInstance().GetSystemString(kClasses[classIndex].textKey);
-    result.text += "\n";
-    result.total += won;
-    ReplaceString(result.text, "{COUNT}", count);
-    ReplaceString(result.text, "{MONEY}", GameState::MoneyUnit(SaturateToInt(won), GameState::SIGN_NONE));
+    int64_t won = int64_t{count} * prize;
+    text += GameState::getInstance().GetSystemString(key);
+    text += "\n";
+    total += won;
+    ReplaceString(text, "{COUNT}", count);
+    ReplaceString(text, "{MONEY}", GameState::MoneyUnit(SaturateToInt(won), GameState::SIGN_NONE));
 }
 
 Result Draw(GameData& game) {
@@ -46,7 +45,8 @@ Result Draw(GameData& game) {
     int tickets = game.GetItemCount("ITEM_LOTTO");
     game.AddItem("ITEM_LOTTO", -tickets);
     for (int i = 0; i < tickets; ++i) ++result.counts[ClassOf(GameRand(kDrawRange))];
-    for (int c = 0; c < kClassCount; ++c) DrawPrize(result, c);
+    for (int c = 0; c < kClassCount; ++c)
+        DrawPrize(result.text, result.total, kClasses[c].textKey, result.counts[c], kClasses[c].prize);
     result.text += GameState::getInstance().GetSystemString("TOTAL_COST");
     result.text += " ";
     result.text += GameState::MoneyUnit(SaturateToInt(result.total), GameState::SIGN_NONE);

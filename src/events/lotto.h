@@ -27,9 +27,9 @@ struct Result {
     std::string text;
 };
 
-// Appends one class's line (its text with "{COUNT}" and "{MONEY}" filled in) and adds its
-// prize to the total; a class nobody drew adds nothing.
-void DrawPrize(Result& result, int classIndex);
+// Appends one class's line (the text of `key` with "{COUNT}" and "{MONEY}" filled in) and
+// adds count x prize to the total; a class nobody drew adds nothing.
+void DrawPrize(std::string& text, int64_t& total, const char* key, int count, int prize);
 
 // Draws every "ITEM_LOTTO" held (one GameRand per ticket), removes them, pays the total
 // (saturating at the money's bound) and builds the card's text, ending with the total line.

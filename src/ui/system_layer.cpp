@@ -168,11 +168,15 @@ void SystemLayer::ChangeVolume(const std::string& name, int level) {
     } else {
         return;
     }
+    // Written at once: the page may be left without BACK (giving up, the title question).
+    setting.Save();
     RefreshVolume(name);
 }
 
 void SystemLayer::ChangeLanguage(int language) {
-    GameSetting::getInstance().SetLanguage(static_cast<GameSetting::Language>(language));
+    GameSetting& setting = GameSetting::getInstance();
+    setting.SetLanguage(static_cast<GameSetting::Language>(language));
+    setting.Save();
     RefreshLanguageSetting();
 }
 

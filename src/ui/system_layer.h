@@ -1,9 +1,9 @@
 #pragma once
 // The settings page: music and effect volumes, and either the language (mode 0, the
 // settings scene reached from the title) or giving up and leaving for the title (mode 1,
-// the main screen's menu). Leaving it (BACK, or Close from the back key) reloads the
-// content when the language changed and writes the settings, so nothing chosen here is
-// lost at quit.
+// the main screen's menu). Every choice is written to the settings file at once, so none
+// is lost at quit however the page is left; leaving it (BACK, or Close from the back key)
+// reloads the content when the language changed.
 #include <memory>
 #include <string>
 

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "engine/core/director.h"
+#include "state/skill.h"
 #include "ui/custom_message_box.h"
+#include "ui/screen_fixture.h"
 #include "ui/scroll_layer.h"
+#include "ui/skill_layer.h"
 #include "ui/ui_fixture.h"
 
 namespace {
@@ -150,6 +153,44 @@ TEST_F(MouseWheelTest, ContentThatOnlyScrollsSidewaysTakesTheUsualWheelSideways)
     PushWheel(-1, 0, kInsideX, kInsideY);  // a sideways wheel keeps its own direction
     Driver().Step();
     EXPECT_NEAR(scroll_->GetScrollNode()->GetPositionX(), 2 * across, 0.01);
+}
+
+// The skill tree over the shipped content: the wheel does what the player's drag does.
+class SkillTreeWheelTest : public ScreenTest {
+  protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        skills_ = SkillLayer::create();
+        ASSERT_NE(skills_, nullptr);
+        Scene().AddChild(skills_, 60);
+        Game().FindSkill("S_Z_CRIME")->SetLevel(1);  // the longest branch shows its last row
+        skills_->Refresh();
+        Driver().Step();
+    }
+    float IconY(const char* id) {
+        engine::Node* icon = skills_->GetIcon(Game().FindSkill(id));
+        EXPECT_NE(icon, nullptr) << id;
+        return icon ? icon->GetParent()->ConvertToWorldSpace(icon->GetPosition()).y : 0;
+    }
+    void Turn(int notches) {
+        for (int i = 0; i < std::abs(notches); ++i) PushWheel(0, notches < 0 ? -1 : 1, 320, 600);
+        Driver().Step();
+    }
+    std::shared_ptr<SkillLayer> skills_;
+};
+
+TEST_F(SkillTreeWheelTest, TheWheelBringsTheLastRowInReachAndBackToTheTop) {
+    ASSERT_LT(IconY("S_THROW_COIN"), 0) << "far below the screen at first";
+    Turn(-40);  // towards the player, past the end
+    const float bottom = SkillLayer::kAreaHeight - Screen().height;
+    EXPECT_EQ(skills_->GetScrollNode()->GetPosition(), engine::Vec2(0, bottom))
+        << "down to the end, never sideways";
+    EXPECT_GT(IconY("S_THROW_COIN"), 330) << "above the help panel, where it can be tapped";
+    EXPECT_EQ(skills_->GetSelectedSkill(), nullptr) << "turning the wheel chooses nothing";
+    Turn(3);
+    EXPECT_FLOAT_EQ(skills_->GetScrollNode()->GetPositionY(), bottom - 300);
+    Turn(40);
+    EXPECT_EQ(skills_->GetScrollNode()->GetPosition(), engine::Vec2(0, 0));
 }
 
 }  // namespace

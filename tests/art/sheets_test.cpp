@@ -197,8 +197,7 @@ TEST_F(BuiltArt, EachPictureIsWhereItsScreenCanReachIt) {
         std::vector<std::string> among;
     };
     // Title, name entry, settings, gallery, tombs and message boxes only have the sheets that stay loaded.
-    const std::vector<Case> cases = {{"TITLE_BACK", always},
-                                     {"TITLE", {"ui_kor"}},
+    const std::vector<Case> cases = {{"TITLE", {"ui_kor"}},
                                      {"OK_BUTTON", always},
                                      {"CANCEL_BUTTON", always},
                                      {"SHARE", always},
@@ -231,6 +230,13 @@ TEST_F(BuiltArt, EachPictureIsWhereItsScreenCanReachIt) {
         ASSERT_TRUE(path.size() >= 2 && path[0] == '#') << c.id << " should be a sheet frame: " << path;
         EXPECT_NE(SheetOf(path.substr(1), c.among), "")
             << c.id << " (" << path << ") is not in a reachable sheet";
+    }
+    // What one screen shows alone, and large, is a picture file of its own: in a sheet it
+    // would stay in memory while every other screen runs.
+    for (const char* id : {"TITLE_BACK", "ACCOUNT_BACK", "MY_SLEEP", "MY_WALK", "MY_SUBWAY", "MY_TAXI",
+                           "MY_MEAL", "MY_MEAL_NO", "MY_REST", "MY_ALBA", "SHOPPING_COMMAND"}) {
+        ASSERT_TRUE(resources.count(id)) << id;
+        EXPECT_NE(resources.at(id).rfind("images/", 0), std::string::npos) << id << ": " << resources.at(id);
     }
     // Frame families: the game swaps a digit or "{NUM}" for the number; every member is there.
     for (int d = 0; d <= 9; ++d) EXPECT_NE(SheetOf("digital_" + std::to_string(d) + ".png", mainScreen), "");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "content/text_assembly.h"
+#include "event_fixture.h"
+#include "events/event_card.h"
 #include "tests/events/life_fixture.h"
 
 namespace {
@@ -67,6 +69,33 @@ TEST_F(LottoTest, AHugeWinSaturatesTheMoney) {
     lotto::Result result = lotto::Draw(*game_);
     EXPECT_EQ(result.total, int64_t{300000} * 10000);
     EXPECT_EQ(Money(), game_->GetAsset(GameData::ASSET_MONEY)->GetMax());
+}
+
+}  // namespace
+
+namespace {
+
+class LottoCardTest : public EventTest {};
+
+// The card of the fifth evening: several tickets, each drawn, all used up, the sum paid
+// and read line by line on the card.
+TEST_F(LottoCardTest, TheCardReadsTheDrawOfEveryTicket) {
+    Game().AddItem("ITEM_LOTTO", 4);
+    Game().SetPlayerAsset(GameData::ASSET_MONEY, 20);
+    ScriptDraws({5, 500, 50000, 600});
+    Show(EventType::Lotto);
+    std::string text;
+    for (const auto& child : Layer().GetContent()->GetChildren()) {
+        if (auto* card = dynamic_cast<EventCard*>(child.get())) text = card->GetTextLabel()->GetString();
+    }
+    std::string blanks = Text("LOTTO_FAILED") + "\n";
+    ReplaceString(blanks, "{COUNT}", 1);
+    EXPECT_EQ(text, Line("LOTTO_PRIZE2", 1, 1000) + Line("LOTTO_PRIZE4", 2, 20) + blanks + TotalLine(1020));
+    EXPECT_EQ(Game().GetPlayerAsset(GameData::ASSET_MONEY), 1040);
+    EXPECT_EQ(Game().GetItemCount("ITEM_LOTTO"), 0);
+    ASSERT_TRUE(Driver().TapText(Text("OK")));
+    Driver().Step();
+    EXPECT_FALSE(Layer().IsVisible());
 }
 
 }  // namespace

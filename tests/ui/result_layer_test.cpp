@@ -4,6 +4,7 @@
 
 #include "content/text_assembly.h"
 #include "events/event_layer.h"
+#include "game/game_main_fixture.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -193,3 +194,48 @@ TEST_F(ResultLayerTest, ScreenshotsInEachLanguage) {
 }
 
 }  // namespace
+
+// The account on the real main screen.
+class WeeklyAccountScenario : public GameMainTest {
+  protected:
+    // Lives the last day of the first week, closing what comes on the way, until the
+    // account is up; false when it never came.
+    bool LiveToTheAccount() {
+        Game().SetDay(6);
+        Enter();
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            if (Main().GetResultLayer()->IsVisible()) return true;
+            if (Main().GetEventLayer()->IsVisible()) CloseEvent();
+            Driver().Step();
+        }
+        return false;
+    }
+};
+
+TEST_F(WeeklyAccountScenario, AfterTheSeventhDayTheAccountHoldsTheClockUntilNextWeek) {
+    Boot();
+    Game().SetPlayerAsset(GameData::ASSET_MONEY, 500);
+    ASSERT_TRUE(LiveToTheAccount());
+    ResultLayer* account = Main().GetResultLayer();
+    std::string title = GameState::getInstance().GetSystemString("RESULT_TITLE");
+    ReplaceString(title, "{WEEK}", 1);
+    EXPECT_TRUE(Driver().Visible(Driver().Find(title)));
+    EXPECT_GT(Game().GetKalvexa(), 0);  // the week's pay went to the unpaid wages
+
+    // In front of the stage, and the clock stands still under it.
+    int hour = Clock();
+    Driver().StepSeconds(3);
+    EXPECT_EQ(Clock(), hour);
+    ASSERT_TRUE(Driver().TapText(GameState::getInstance().GetSystemString("RESULT_CONTINUE")));
+    EXPECT_FALSE(account->IsVisible());
+    Driver().StepSeconds(3);
+    EXPECT_GT(Clock(), hour);
+}
+
+TEST_F(WeeklyAccountScenario, AccusingOpensTheTrialOverTheAccount) {
+    Boot();
+    ASSERT_TRUE(LiveToTheAccount());
+    ASSERT_TRUE(Driver().TapText(GameState::getInstance().GetSystemString("RESULT_ACCUSE")));
+    EXPECT_EQ(Main().GetEventLayer()->GetEventType(), ToInt(EventType::Accuse));
+    EXPECT_TRUE(Main().GetResultLayer()->IsVisible());
+}

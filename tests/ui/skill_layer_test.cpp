@@ -6,6 +6,7 @@
 #include "content/skill_data.h"
 #include "content/text_assembly.h"
 #include "engine/render/sprite.h"
+#include "game/game_main_fixture.h"
 #include "screen_fixture.h"
 #include "state/skill.h"
 #include "ui/custom_message_box.h"
@@ -173,6 +174,7 @@ TEST_F(SkillLayerTest, ExactlyEnoughPointsBuyALevelAndLiftTheLocksBehindIt) {
     std::string tooFew = Text("NOT_ENOUGH_EXTRA");
     ReplaceString(tooFew, "{NUMBER}", 10);
     EXPECT_EQ(WarningShown(), tooFew);
+    Screenshot("skill_points_notice_KOR");
     EXPECT_EQ(Find("S_COOKING")->GetLevel(), 0);
 }
 
@@ -182,6 +184,7 @@ TEST_F(SkillLayerTest, ALockedSkillSaysWhatItNeedsAndIsNotChosen) {
     std::string needs = Text("NEED_SKILL");
     ReplaceString(needs, "{SKILL}", Text("S_LIFE"));
     EXPECT_EQ(WarningShown(), needs);
+    Screenshot("skill_lock_notice_KOR");
     // Without a choice the dimmed button asks for one.
     ASSERT_TRUE(Driver().TapText(Text("OK")));
     ASSERT_TRUE(Driver().TapText(Text("LEVEL_UP")));
@@ -344,3 +347,54 @@ TEST_F(SkillLayerTest, ScreenshotsAtTheTopAndTheBottomWithTheirElbowLines) {
 }
 
 }  // namespace
+
+// The skill screen on the real main screen.
+class SkillScreenScenario : public GameMainTest {};
+
+TEST_F(SkillScreenScenario, TheCommandBarOpensTheTreeAndALevelShowsOnTheStage) {
+    Boot().SetPlayerAsset(GameData::ASSET_EXTRA, 5);
+    Enter();
+    Driver().Step(2);
+    engine::Vec2 command = Main().GetCommandPos(1);
+    Driver().TapAt(command.x, command.y);
+    SkillLayer* skills = Main().GetSkillLayer();
+    ASSERT_TRUE(skills->IsVisible());
+    EXPECT_EQ(skills->GetPointsLabel()->GetString(), "5/5");
+
+    // The clock stands still while the tree is open.
+    int hour = Clock();
+    Driver().StepSeconds(2);
+    EXPECT_EQ(Clock(), hour);
+
+    Skill* life = Game().FindSkill("S_LIFE");
+    engine::Node* icon = skills->GetIcon(life);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(Driver().TapNode(icon));
+    ASSERT_TRUE(Driver().TapText(GameState::getInstance().GetSystemString("LEVEL_UP")));
+    EXPECT_EQ(life->GetLevel(), 1);
+    EXPECT_EQ(Game().GetPlayerAsset(GameData::ASSET_EXTRA), 0);
+    ASSERT_TRUE(Driver().TapText(GameState::getInstance().GetSystemString("CLOSE")));
+    EXPECT_FALSE(skills->IsVisible());
+    Driver().StepSeconds(2);
+    EXPECT_GT(Clock(), hour);
+}
+
+TEST_F(SkillScreenScenario, TheSkillPointTipLeadsStraightToTheTree) {
+    StartOptions options;
+    options.skipTutorial = false;
+    GameData& game = Boot(options);
+    for (int step = 0; step < GameData::kTutorialCount; ++step)
+        if (step != 3) game.TutorialDone(step);
+    game.SetPlayerAsset(GameData::ASSET_EXTRA, game.GetNextSkillPoint());
+    Enter();
+    ASSERT_TRUE(WaitForEvent());
+    EXPECT_EQ(Main().GetEventLayer()->GetEventType(), ToInt(EventType::TutorialTip4));
+    // The tip closes only through the skill command it points at, and the tree opens.
+    engine::Vec2 command = Main().GetCommandPos(1);
+    Driver().TapAt(command.x, command.y);
+    Driver().Step(2);
+    EXPECT_FALSE(Main().GetEventLayer()->IsVisible());
+    SkillLayer* skills = Main().GetSkillLayer();
+    ASSERT_TRUE(skills->IsVisible());
+    EXPECT_FALSE(skills->GetIcon(Game().FindSkill("S_LIFE"))->GetColor() == engine::Color3B(128, 128, 128));
+}

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/render/menu.h"
+#include "game/game_main_fixture.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -76,13 +77,14 @@ TEST_F(SystemLayerTest, FiveBarsShowTheLevelAndOnlyOtherLevelsAndMuteAnswer) {
     EXPECT_EQ(GameSetting::getInstance().effectVolume, 2);
 }
 
-TEST_F(SystemLayerTest, InPlayTheVolumesAreSavedWhenThePageCloses) {
+TEST_F(SystemLayerTest, InPlayTheVolumesAreSavedHoweverThePageIsLeft) {
     auto page = Open(SystemLayer::MODE_GAME);
     EXPECT_EQ(Driver().Find(Text("LANGUAGE")), nullptr);
-    page->ChangeVolume("SOUND", 4);
+    // Giving up or the title question hide the page without BACK: the file has it already.
+    Driver().TapNode(Row(page->GetSoundPanel())[2]);
+    EXPECT_NE(SettingFile().find("\"EFFECT_VOL\":4"), std::string::npos) << SettingFile();
     ASSERT_TRUE(Driver().TapText(Text("BACK")));
     EXPECT_FALSE(page->IsVisible());
-    EXPECT_NE(SettingFile().find("\"EFFECT_VOL\":4"), std::string::npos) << SettingFile();
 
     // The back key reaches the page through the main screen's Close.
     page->SetVisible(true);
@@ -150,3 +152,22 @@ TEST_F(SystemLayerTest, ScreenshotsOfBothModes) {
 }
 
 }  // namespace
+
+// The page in play, opened from the main screen's command bar.
+class SystemPageScenario : public GameMainTest {};
+
+TEST_F(SystemPageScenario, TheCommandBarOpensThePageAndBackKeepsTheVolumes) {
+    Start();
+    Driver().Step(2);
+    engine::Vec2 command = Main().GetCommandPos(4);
+    Driver().TapAt(command.x, command.y);
+    SystemLayer* page = Main().GetSystemLayer();
+    ASSERT_TRUE(page->IsVisible());
+    page->ChangeVolume("MUSIC", 4);
+    ASSERT_TRUE(Driver().TapText(GameState::getInstance().GetSystemString("BACK")));
+    EXPECT_FALSE(page->IsVisible());
+    // What the next start of the game reads.
+    GameSetting::getInstance().musicVolume = 10;
+    GameSetting::getInstance().Load();
+    EXPECT_EQ(GameSetting::getInstance().musicVolume, 4);
+}

@@ -260,7 +260,8 @@ def account():
     for i in range(9):
         body += path("M 56 %d H %d" % (96 + i * 34, w - 56), stroke=BLUE_L, sw=2)
     body += path("M 120 60 V %d" % (h - 40), stroke=PINK, sw=2)
-    add("ACCOUNT_BACK", "game", w, h, body)
+    # Shown once a week by the weekly account: a picture file, not held by the main sheet.
+    add("ACCOUNT_BACK", "file:", w, h, body)
 
 
 def death():

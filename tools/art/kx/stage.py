@@ -11,7 +11,9 @@ DW, DH = 300, 320  # a scene at one of the two desks
 FLOOR = 300
 
 
-def scene(rid, body, where="game", w=SW, h=SH, name=None):
+# The scenes at the stage centre are shown one at a time, so each is a picture file of its
+# own: in the main screen's sheet they would all stay in memory for the whole game.
+def scene(rid, body, where="file:stage", w=SW, h=SH, name=None):
     return add(rid, where, w, h, body, name=name)
 
 

@@ -132,7 +132,8 @@ def title_back():
     out += '<g clip-path="url(#win)">' + g(boss_head("sly"), 490, 636, s=0.72) + "</g>"
     out += rect(446, 584, 88, 86, "none", rx=6, sw=3)
     out += path("M 300 700 q 6 -16 12 0 q 6 16 12 0", stroke=INK, sw=3)
-    add("TITLE_BACK", "ui", w, h, out)
+    # Only the title shows it: a picture file of its own, not part of the always-loaded sheet.
+    add("TITLE_BACK", "file:", w, h, out)
 
 
 TITLE_WORDS = {
