@@ -64,9 +64,16 @@ TEST_F(GameMainScenarioTest, TheBossStaysAndTheWorkerStaysAtTheDeskIntoTheNight)
     ASSERT_TRUE(WaitForEvent());
     EXPECT_NE(Driver().Find(Text("TAKE_TAXI_QUESTION")), nullptr);
     EXPECT_FALSE(Main().GetBossPicture()->IsVisible());
+    int money = Game().GetPlayerAsset(GameData::ASSET_MONEY);
     ASSERT_TRUE(Driver().TapText(Text("TAKE_TAXI_ANSWER1")));
     Driver().Step(2);
     EXPECT_FALSE(Main().GetEventLayer()->IsVisible());
+    EXPECT_EQ(Main().GetState(), STATE_TAXI);
+    EXPECT_EQ(Main().GetCurrentSpot(), SPOT_TO_HOME);
+    EXPECT_EQ(Game().GetPlayerAsset(GameData::ASSET_MONEY), money - 10);
+    ASSERT_TRUE(PlayUntil(1));
+    EXPECT_EQ(Main().GetState(), STATE_SLEEP);
+    EXPECT_EQ(Main().GetCurrentSpot(), SPOT_HOME);
 }
 
 TEST_F(GameMainScenarioTest, SundaysWeekendEndsTheWeekWithItsAccountInFront) {
