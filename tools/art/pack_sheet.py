@@ -2,8 +2,9 @@
 """Packs rasterised frames into one sprite sheet PNG and its kalvexa-atlas description.
 
 The frames are PNG files made by rsvg-convert; each keeps its file name as its frame name.
-Frames are packed unrotated and untrimmed on shelves, tallest first, with a gap of
-transparent pixels between them so that filtering never bleeds a neighbour in. The sheet
+Frames are packed unrotated and untrimmed, largest first, each at the lowest free spot
+(maximal free rectangles), with a gap of transparent pixels between them so that filtering
+never bleeds a neighbour in. The sheet
 picture itself is composed by rsvg-convert from a small SVG that places every frame at its
 integer position at scale 1, which copies the pixels unchanged; this keeps the tool free
 of anything beyond Python's standard library.
@@ -11,7 +12,6 @@ of anything beyond Python's standard library.
 
 import argparse
 import json
-import math
 import os
 import struct
 import subprocess
@@ -31,42 +31,66 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-def shelf_pack(sizes, width):
-    """Places (w, h) boxes on shelves of the given width; returns positions and the height."""
-    order = sorted(range(len(sizes)), key=lambda i: (-sizes[i][1], -sizes[i][0], i))
+def maxrects_pack(sizes, width, height=MAX_SIDE):
+    """Places (w, h) boxes in a width x height area, largest first, each at the lowest free
+    spot (then the leftmost) among the free rectangles left; None when one does not fit.
+    Every box keeps GAP transparent pixels to its right and below, except at the area's edge."""
+    free = [(0, 0, width + GAP, height + GAP)]
     places = [None] * len(sizes)
-    x = y = shelf_h = 0
+    order = sorted(range(len(sizes)), key=lambda i: (-max(sizes[i]), -sizes[i][0] * sizes[i][1], i))
     for i in order:
-        w, h = sizes[i]
-        if w > width:
-            return None, None
-        if x + w > width:
-            y += shelf_h + GAP
-            x = shelf_h = 0
+        w, h = sizes[i][0] + GAP, sizes[i][1] + GAP
+        spots = [(fy + h, fx, fy) for fx, fy, fw, fh in free if w <= fw and h <= fh]
+        if not spots:
+            return None
+        _, x, y = min(spots)
         places[i] = (x, y)
-        x += w + GAP
-        shelf_h = max(shelf_h, h)
-    return places, y + shelf_h
+        free = _split_free(free, (x, y, w, h))
+    return places
+
+
+def _split_free(free, used):
+    """The free rectangles once `used` is taken: each one it overlaps gives way to the parts
+    of it left, right, above and below `used`; rectangles inside others are dropped."""
+    ux, uy, uw, uh = used
+    parts = []
+    for fx, fy, fw, fh in free:
+        if ux >= fx + fw or ux + uw <= fx or uy >= fy + fh or uy + uh <= fy:
+            parts.append((fx, fy, fw, fh))
+            continue
+        if ux > fx:
+            parts.append((fx, fy, ux - fx, fh))
+        if ux + uw < fx + fw:
+            parts.append((ux + uw, fy, fx + fw - ux - uw, fh))
+        if uy > fy:
+            parts.append((fx, fy, fw, uy - fy))
+        if uy + uh < fy + fh:
+            parts.append((fx, uy + uh, fw, fy + fh - uy - uh))
+    kept = []
+    for a in parts:
+        inside = any(b != a and b[0] <= a[0] and b[1] <= a[1] and a[0] + a[2] <= b[0] + b[2] and
+                     a[1] + a[3] <= b[1] + b[3] for b in parts)
+        if not inside and a not in kept:
+            kept.append(a)
+    return kept
 
 
 def pack(sizes):
-    """Finds the shelf layout of least area whose sides both stay within MAX_SIDE."""
+    """Finds the layout of least area whose sides both stay within MAX_SIDE: every sheet's
+    pixels stay in memory while its screens run, and twice over while it loads."""
     if not sizes:
         return [], 1, 1
-    area = sum((w + GAP) * (h + GAP) for w, h in sizes)
-    widest = max(w for w, _ in sizes)
     best = None
-    start = max(widest, int(math.sqrt(area)))
-    for width in range(start, MAX_SIDE + 1, 32):
-        places, height = shelf_pack(sizes, width)
-        if places is None or height > MAX_SIDE:
+    for width in range(max(w for w, _ in sizes), MAX_SIDE + 1, 16):
+        places = maxrects_pack(sizes, width)
+        if places is None:
             continue
         used_w = max(places[i][0] + sizes[i][0] for i in range(len(sizes)))
-        cost = used_w * height
-        if best is None or cost < best[0]:
-            best = (cost, places, used_w, height)
-        if height <= width:
-            break
+        used_h = max(places[i][1] + sizes[i][1] for i in range(len(sizes)))
+        if best is None or used_w * used_h < best[0]:
+            best = (used_w * used_h, places, used_w, used_h)
+        if used_h * 3 < width:
+            break  # wider still only adds empty columns
     if best is None:
         raise ValueError("frames do not fit in a %d x %d sheet" % (MAX_SIDE, MAX_SIDE))
     return best[1], best[2], best[3]
