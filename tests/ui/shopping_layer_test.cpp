@@ -250,7 +250,7 @@ TEST_F(ShoppingLayerTest, CancelKeepsEverythingAndCloseLeaves) {
     EXPECT_EQ(Money(), 500);
     ASSERT_TRUE(Driver().TapText(Text("CLOSE")));
     EXPECT_EQ(shop_->GetParent(), nullptr);
-    EXPECT_TRUE(host_.Called("RefreshStatusLayer"));
+    EXPECT_TRUE(host.Called("RefreshStatusLayer"));
 }
 
 TEST_F(ShoppingLayerTest, TheHelpRaisesTheHealingOfMedicine) {
