@@ -15,6 +15,7 @@ class ShoppingLayerTest : public LifeTest {
         auto layer = ShoppingLayer::create();
         ASSERT_NE(layer, nullptr);
         shop_ = layer.get();
+        alive_ = layer;
         shop_->Refresh();
         Scene().AddChild(layer, 100);
         Driver().Step();
@@ -68,6 +69,7 @@ class ShoppingLayerTest : public LifeTest {
     }
 
     ShoppingLayer* shop_ = nullptr;
+    std::weak_ptr<ShoppingLayer> alive_;  // the shop destroys itself when it closes
 };
 
 TEST_F(ShoppingLayerTest, CardsShowTheDiscountedPriceSharesTheDaysPriceAndTheWalletTheMoney) {
@@ -249,7 +251,7 @@ TEST_F(ShoppingLayerTest, CancelKeepsEverythingAndCloseLeaves) {
     EXPECT_FALSE(Input().IsVisible());
     EXPECT_EQ(Money(), 500);
     ASSERT_TRUE(Driver().TapText(Text("CLOSE")));
-    EXPECT_EQ(shop_->GetParent(), nullptr);
+    EXPECT_TRUE(alive_.expired());
     EXPECT_TRUE(host.Called("RefreshStatusLayer"));
 }
 
