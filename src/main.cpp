@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
     engine::Application app;
     engine::ApplicationConfig config;
     config.headless = options.headless;
+    config.iconPath = "images/icon.png";
     if (!app.Init(config)) return 1;
 
     // The game's scenes are not written yet: until the scene flow lands, the engine gallery
