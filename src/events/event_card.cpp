@@ -77,10 +77,32 @@ engine::MenuItem* EventCard::CreateBalloonSelection(const char* text,
     balloonCount = n + 1;
     if (!balloon) return nullptr;
     balloon->SetCallback(callback);
+    FitCaption(balloon.get());
     balloon->RunAction(engine::RepeatForever::Create(engine::Sequence::Create(
         {engine::ScaleTo::Create(0.3f, 0.9f), engine::ScaleTo::Create(0.3f, 1.0f)})));
     KeepTextAbove(balloon->GetBoundingBox().MaxY());
     return balloon.get();
+}
+
+engine::Rect EventCard::BalloonTextArea(engine::Size balloon) {
+    // The bubble fills the picture from 19 % above its bottom (the tail is below) to 6 %
+    // below its top.
+    float bottom = balloon.height * 0.19f, top = balloon.height * 0.94f;
+    return {5, bottom + 4, balloon.width - 10, top - bottom - 8};
+}
+
+void EventCard::FitCaption(engine::MenuItem* balloon) {
+    auto* caption = dynamic_cast<engine::Label*>(balloon->GetChildByName("Text"));
+    if (caption == nullptr) return;
+    engine::Rect area = BalloonTextArea(balloon->GetContentSize());
+    caption->SetPositionY(area.MidY());
+    // A two-line answer ("{MONEY}\nplease") gets a smaller font rather than leaving its bubble.
+    float height = caption->GetContentSize().height;
+    if (height > area.size.height) {
+        caption->SetFontSize(std::max(16.0f, caption->GetFontSize() * area.size.height / height));
+        caption->SetScaleX(1);
+        FitLabel(caption, area.size.width);
+    }
 }
 
 void EventCard::KeepTextAbove(float balloonTop) {

@@ -22,6 +22,9 @@ class EventCard : public TouchBlockLayer {
     // Adds an answer balloon, tagged with its place (0 first); it pulses for ever.
     engine::MenuItem* CreateBalloonSelection(const char* text, const engine::MenuItem::Callback& callback);
     engine::Menu* GetMenu() const { return menu.get(); }
+    // Where a balloon's caption must stay, in the balloon's own space: its bubble, above the
+    // tail, less a margin.
+    static engine::Rect BalloonTextArea(engine::Size balloon);
     engine::Node* GetPanel() const { return panel.get(); }
     engine::Label* GetTitleLabel() const { return titleLabel; }
     engine::Label* GetTextLabel() const { return textLabel; }
@@ -29,6 +32,8 @@ class EventCard : public TouchBlockLayer {
 
   private:
     bool Build(const char* picture, const char* title, const char* text);
+    // Keeps a balloon's caption inside its bubble.
+    static void FitCaption(engine::MenuItem* balloon);
     // Squeezes the text upwards so it ends above the balloon tops.
     void KeepTextAbove(float balloonTop);
 

@@ -174,6 +174,13 @@ class EventLayer : public TouchBlockLayer {
     // nothing to show, the refused trial), leaving the main screen as Close would.
     void Dismiss();
 
+    // The tip over the first list of excuses for leaving, once a run
+    // (event_layer_excuses.cpp).
+    void ShowFirstExcuseTip(engine::Node* excuses);
+
+    // One way to finish the boss on the screen after a won trial (event_layer_boss.cpp).
+    void AddFinishWay(engine::Menu* menu, int way, float y);
+
     // Dispatch (event_layer_dispatch.cpp).
     struct CardTexts;
     void ShowCard(const EventData& event);

@@ -1,26 +1,62 @@
 #pragma once
-// The items the worker owns, in pages: used from the main screen, or offered as an answer to the boss.
+// The items the worker owns, in pages: used from the main screen for their effects, or, in
+// a confrontation with the boss, offered as an answer (an escape item wins it outright).
 #include <functional>
 #include <memory>
+#include <vector>
 
-#include "ui/touch_block_layer.h"
+#include "ui/item_layer_base.h"
 
-class ItemLayer : public TouchBlockLayer {
+class Item;
+class ItemAsset;
+class ItemCard;
+
+class ItemLayer : public ItemLayerBase {
   public:
+    enum LayerType {
+        TYPE_MAIN = 0,   // opened from the main screen's menu
+        TYPE_EVENT = 1,  // opened as an answer to the boss
+    };
+
     static std::shared_ptr<ItemLayer> create();
 
-    // Rebuilds the screen from the run; the main screen calls it before showing it.
-    void Refresh();
-    void Close();
-    // 0: opened from the main screen (items are used); 1: from an event (an escape item answers).
     void SetType(int type) { layerType = type; }
-    // What runs when an item settles a confrontation; the screen is tagged with the winning face.
+    int GetType() const { return layerType; }
+    // What runs when an item settles a confrontation; the screen is tagged with the lowest
+    // winning face (0: a certain win).
     void SetUseCallback(std::function<void(engine::Node*)> callback) { useCallback = std::move(callback); }
 
-  protected:
-    int layerType = 0;
-    std::function<void(engine::Node*)> useCallback;
+    void Refresh() override;
+    void SelectItem(engine::MenuItem* pressed) override;
+    void Use(engine::MenuItem* pressed) override;
+    using ItemLayerBase::Close;
+    PageInfo QueryItemPageInfo() override;
+    void RefreshData() override;
+    void RefreshItem(engine::Menu* menu) override;
+    std::string GetHelp() override;
+    bool IsUsable() override;
+    std::string GetUseText() override;
+    // Rewrites the count and the earning line of the selected card.
+    void RefreshItemInfo();
+
+    // What using the selected item does, without the screen's sound and refresh: false
+    // (with the refusal shown) when it cannot be used now.
+    bool ApplySelected();
+    ItemAsset* GetSelectedAsset() const { return selectedAsset; }
+    const std::vector<ItemAsset*>& GetItems() const { return items; }
+
+    // The health an item of the healing kind gives, with the medicine skill's bonus.
+    static int HealingValue(const Item* item);
 
   private:
-    bool Init();
+    // A notice over the list; nothing is used.
+    void Refuse(const char* textKey);
+    ItemCard* CardOf(const ItemAsset* asset) const;
+    static void WriteInfo(ItemCard* card, const ItemAsset* asset);
+
+    std::vector<ItemAsset*> items;
+    std::vector<ItemCard*> cards;
+    ItemAsset* selectedAsset = nullptr;
+    int layerType = TYPE_MAIN;
+    std::function<void(engine::Node*)> useCallback;
 };

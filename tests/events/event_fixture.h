@@ -10,6 +10,7 @@
 //     }
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,26 +27,28 @@
 #include "state/random.h"
 #include "support/driver.h"
 #include "support/recording_host.h"
+#include "ui/item_layer.h"
 
 class EventTest : public ::testing::Test {
   protected:
     // The language the test plays in; derived fixtures may override before SetUp.
     virtual GameSetting::Language TestLanguage() const { return GameSetting::LANGUAGE_KOR; }
 
-    void SetUp() override {
-        static const char* const kIDs[] = {"KOR", "ENG", "JPN"};
+    void SetUp() override { Boot(TestLanguage()); }
+
+    // Starts over from nothing in a language (the tests that go through all three).
+    void Boot(GameSetting::Language language) {
+        ShutDown();
+        language_ = language;
         kalvexa_test::TestDriver::Options options;
-        options.language = kIDs[TestLanguage()];
+        options.language = GameSetting::GetLanguageID(language);
         driver_ = std::make_unique<kalvexa_test::TestDriver>(options);
         ASSERT_TRUE(driver_->IsReady());
-        GameState::Reset();
-        GameSetting::Reset();
-        GameSound::Reset();
         SetSpriteSheetHooks(
             [](const std::string& path) { engine::SpriteFrameCache::Get().LoadSheet(path); },
             [](const std::string& path) { engine::SpriteFrameCache::Get().UnloadSheet(path); });
         GameSetting::getInstance().Init();
-        GameSetting::getInstance().SetLanguage(TestLanguage());
+        GameSetting::getInstance().SetLanguage(language);
         GameState& state = GameState::getInstance();
         state.Init();
         GameSound::getInstance().Init();
@@ -62,12 +65,23 @@ class EventTest : public ::testing::Test {
         layer_->SetVisible(false);
         scene_->AddChild(layer_, 100);
         host.eventLayer = layer_.get();
+        // The main screen's item list, which an event opens for an item excuse.
+        items_ = ItemLayer::create();
+        ASSERT_NE(items_, nullptr);
+        items_->SetVisible(false);
+        scene_->AddChild(items_, 101);
+        host.itemLayer = items_.get();
         driver_->Run(scene_);
     }
 
-    void TearDown() override {
+    void TearDown() override { ShutDown(); }
+
+    void ShutDown() {
         SetRandomSource(nullptr);
+        host.eventLayer = nullptr;
+        host.itemLayer = nullptr;
         layer_.reset();
+        items_.reset();
         scene_.reset();
         driver_.reset();
         GameState::Reset();
@@ -79,8 +93,18 @@ class EventTest : public ::testing::Test {
     kalvexa_test::TestDriver& Driver() { return *driver_; }
     engine::Scene& Scene() { return *scene_; }
     EventLayer& Layer() { return *layer_; }
+    ItemLayer& Items() { return *items_; }
     GameData& Game() { return *GameState::getGame(); }
     static std::string Text(const char* key) { return GameState::getInstance().GetSystemString(key); }
+
+    // Keeps a screenshot when KALVEXA_KEEP_SCREENSHOTS names a folder (the name gets the
+    // language); false only when writing fails.
+    bool Shot(const std::string& name) {
+        const char* keep = std::getenv("KALVEXA_KEEP_SCREENSHOTS");
+        if (keep == nullptr) return true;
+        static const char* const kIDs[] = {"kor", "eng", "jpn"};
+        return driver_->Screenshot(std::string(keep) + "/" + name + "_" + kIDs[language_] + ".png");
+    }
 
     // Shows a record on the screen and lets one frame draw it.
     void Show(const EventData& record) {
@@ -111,7 +135,9 @@ class EventTest : public ::testing::Test {
     std::vector<std::string> order;
 
   private:
+    GameSetting::Language language_ = GameSetting::LANGUAGE_KOR;
     std::unique_ptr<kalvexa_test::TestDriver> driver_;
     std::shared_ptr<engine::Scene> scene_;
     std::shared_ptr<EventLayer> layer_;
+    std::shared_ptr<ItemLayer> items_;
 };

@@ -71,6 +71,8 @@ void CheckSourceIds(const std::string& sourcesDir, const Requirements& req, cons
     // Item and mini-event IDs double as picture IDs ("ITEM_DOLL", "ME_LOAN"): either kind will do.
     std::set<std::string> pictures(req.resources.begin(), req.resources.end());
     for (const auto& resource : content.resources) pictures.insert(resource.first);
+    // Some text keys share the item prefix ("ITEM_WARNING"); a listed text is named rightly.
+    std::set<std::string> texts(req.texts.begin(), req.texts.end());
 
     std::map<std::string, std::string> firstSeen;  // literal -> file that names it
     std::vector<fs::path> files;
@@ -97,7 +99,8 @@ void CheckSourceIds(const std::string& sourcesDir, const Requirements& req, cons
                 report.Add(where, id, "named by the code but no skill in data/skill.json has that ID");
             }
         } else if (HasPrefix(id, "ITEM_")) {
-            if (!IsStem(id, items) && items.count(id) == 0 && pictures.count(id) == 0) {
+            if (!IsStem(id, items) && items.count(id) == 0 && pictures.count(id) == 0 &&
+                texts.count(id) == 0) {
                 report.Add(where, id, "named by the code but no item in data/item.json has that ID");
             }
         } else if (HasPrefix(id, "ME_")) {

@@ -1,0 +1,140 @@
+// Every card of every event type in all three languages: each has its title, its text and
+// its answers, and nothing leaves the panel or runs into the balloons. The same run draws
+// them all into one contact picture, event_cards.png, kept in KALVEXA_KEEP_SCREENSHOTS
+// with every card at full size beside it (card_<type>_<language>.png):
+//
+//     KALVEXA_KEEP_SCREENSHOTS=build ./build/tests/tests_events --gtest_filter='EventCardSheet*'
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "event_fixture.h"
+#include "events/event_card.h"
+
+namespace {
+
+constexpr int kColumns = 7;
+constexpr int kThumbWidth = 160;  // a quarter of the screen
+constexpr int kThumbHeight = 284;
+
+struct Box {
+    float minX, minY, maxX, maxY;
+};
+
+// The node's content box in the panel's space, as drawn (scale included).
+Box InPanel(engine::Node* node, engine::Node* panel) {
+    engine::Size size = node->GetContentSize();
+    engine::Vec2 a = panel->ConvertToNodeSpace(node->ConvertToWorldSpace({0, 0}));
+    engine::Vec2 b = panel->ConvertToNodeSpace(node->ConvertToWorldSpace({size.width, size.height}));
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+class EventCardSheet : public EventTest {
+  protected:
+    EventCard* Card() {
+        for (const auto& child : Layer().GetContent()->GetChildren()) {
+            if (auto* card = dynamic_cast<EventCard*>(child.get())) return card;
+        }
+        return nullptr;
+    }
+
+    // Checks the card shown for `type`; true when there is one.
+    bool CheckCard(int type) {
+        EventCard* card = Card();
+        if (card == nullptr) return false;
+        SCOPED_TRACE("type " + std::to_string(type));
+        engine::Node* panel = card->GetPanel();
+        if (card->GetTitleLabel() == nullptr || card->GetTextLabel() == nullptr) {
+            ADD_FAILURE() << "a card without its labels";
+            return true;
+        }
+        EXPECT_NE(card->GetTitleLabel()->GetString(), "");
+        // The lottery's text is the draw's result, which the lottery's own tests check.
+        if (type != ToInt(EventType::Lotto)) {
+            EXPECT_NE(card->GetTextLabel()->GetString(), "");
+        }
+        EXPECT_EQ(card->GetBalloonCount() == 0, type == ToInt(EventType::TutorialTip4));
+
+        float balloonTop = 0;
+        for (const auto& balloon : card->GetMenu()->GetChildren()) {
+            balloon->SetScale(1);  // the widest of its pulse
+            Box box = InPanel(balloon.get(), panel);
+            balloonTop = std::max(balloonTop, box.maxY);
+            EXPECT_GE(box.minX, 0);
+            EXPECT_LE(box.maxX, EventCard::kPanelWidth);
+            engine::Node* caption = balloon->GetChildByName("Text");
+            if (caption == nullptr) {
+                ADD_FAILURE() << "a balloon without its caption";
+                continue;
+            }
+            // The caption stays in the bubble, in the balloon's own space.
+            engine::Rect area = EventCard::BalloonTextArea(balloon->GetContentSize());
+            Box text = InPanel(caption, balloon.get());
+            EXPECT_GE(text.minX, area.MinX() - 1) << static_cast<engine::Label*>(caption)->GetString();
+            EXPECT_LE(text.maxX, area.MaxX() + 1) << static_cast<engine::Label*>(caption)->GetString();
+            EXPECT_GE(text.minY, area.MinY() - 1) << static_cast<engine::Label*>(caption)->GetString();
+            EXPECT_LE(text.maxY, area.MaxY() + 1) << static_cast<engine::Label*>(caption)->GetString();
+        }
+        for (engine::Label* label : {card->GetTitleLabel(), card->GetTextLabel()}) {
+            Box box = InPanel(label, panel);
+            EXPECT_GE(box.minX, 0) << label->GetString();
+            EXPECT_LE(box.maxX, EventCard::kPanelWidth) << label->GetString();
+            EXPECT_LE(box.maxY, EventCard::kPanelHeight) << label->GetString();
+            EXPECT_GE(box.minY, balloonTop) << label->GetString();
+        }
+        return true;
+    }
+
+    // The frame as a small picture, in the language's block of the sheet.
+    void AddThumb(SDL_Surface* sheet, int language, int index) {
+        std::string path = Driver().WritableDirectory() + "card.png";
+        ASSERT_TRUE(Driver().Screenshot(path));
+        SDL_Surface* shot = IMG_Load(path.c_str());
+        ASSERT_NE(shot, nullptr);
+        SDL_Rect to{language * kColumns * kThumbWidth + (index % kColumns) * kThumbWidth,
+                    (index / kColumns) * kThumbHeight, kThumbWidth, kThumbHeight};
+        SDL_BlitScaled(shot, nullptr, sheet, &to);
+        SDL_FreeSurface(shot);
+    }
+};
+
+TEST_F(EventCardSheet, EveryCardInEveryLanguage) {
+    const int kRows = 7;  // room for 49 cards a language
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 3 * kColumns * kThumbWidth, kRows * kThumbHeight,
+                                                        32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(sheet, nullptr);
+    int cards[3] = {};
+    for (int language : {GameSetting::LANGUAGE_KOR, GameSetting::LANGUAGE_ENG, GameSetting::LANGUAGE_JPN}) {
+        Boot(static_cast<GameSetting::Language>(language));
+        for (int type = 0; type < kEventTypeCount; ++type) {
+            // Endings play pages and leave for the title; they are no card.
+            if (type == ToInt(EventType::EndingReached) || type == ToInt(EventType::EndingReplay)) continue;
+            GameState::getInstance().CreateGame();
+            Game().NewGame();
+            Game().SetGameMain(&host);
+            Game().AddItem("ITEM_LOTTO", 1);
+            EventData record(
+                type, type == ToInt(EventType::Wanted) || type == ToInt(EventType::WantedUp) ? 10000 : 0);
+            record.text = "ITEM_DOLL";
+            Layer().SetEvent(record);
+            Driver().Step(2);
+            if (CheckCard(type)) {
+                AddThumb(sheet, language, cards[language]++);
+                Shot("card_" + std::to_string(type));
+            }
+            Layer().Close();
+            Driver().Step();
+        }
+    }
+    EXPECT_EQ(cards[0], cards[1]);
+    EXPECT_EQ(cards[0], cards[2]);
+    EXPECT_GE(cards[0], 42);  // every type the table shows as a card
+    const char* keep = std::getenv("KALVEXA_KEEP_SCREENSHOTS");
+    std::string out = (keep ? std::string(keep) + "/" : Driver().WritableDirectory()) + "event_cards.png";
+    EXPECT_EQ(IMG_SavePNG(sheet, out.c_str()), 0) << out;
+    SDL_FreeSurface(sheet);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The boss on the phone, the trial and the ways to finish him, driven as a player.
+#include "event_fixture.h"
+#include "events/trial.h"
+
+namespace {
+
+class BossTest : public EventTest {
+  protected:
+    void SetUp() override {
+        EventTest::SetUp();
+        Game().TutorialDone(1);
+    }
+    bool Visible(const std::string& text) { return Driver().Visible(Driver().Find(text)); }
+    // The button of way i (0 first) on the screen after a won trial.
+    engine::Node* Way(int i) {
+        engine::Node* label = Driver().Find(Text(("FINISH_HIM" + std::to_string(i + 1)).c_str()));
+        return label ? label->GetParent() : nullptr;
+    }
+    // Yes to the trial with the verdict's draw scripted; 2 s later the verdict has acted.
+    void GoToCourt(int draw) {
+        ScriptDraws({draw});
+        Show(EventType::Accuse);
+        ASSERT_TRUE(Driver().TapText(Text("YES")));
+        Driver().StepSeconds(2.1f);
+    }
+    void Master(const char* skill) {
+        Skill* s = Game().FindSkill(skill);
+        s->SetLevel(s->GetData()->GetMax());
+    }
+};
+
+TEST_F(BossTest, TheVerdictFollowsTheDrawAgainstTheRate) {
+    struct Case {
+        int draw, rate;
+        bool won;
+    };
+    const Case cases[] = {
+        {100, 0, true}, {99, 0, false},   {50, 50, true},        {49, 50, false},        {0, 100, true},
+        {0, 250, true}, {100, -1, false}, {0, INT32_MIN, false}, {100, INT32_MAX, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsTrialWon(c.draw, c.rate), c.won) << c.draw << " " << c.rate;
+}
+
+TEST_F(BossTest, TheQuestionShowsTheRateAndNoHidesTheScreenWithoutCallbacks) {
+    EventData record = Recorded(EventType::Accuse);
+    Show(record);
+    std::string question = Text("QUESTION_ACCUSE");
+    question.replace(question.find("{RATE}"), 6, "50");
+    EXPECT_TRUE(Visible(question));
+    host.calls.clear();
+    ASSERT_TRUE(Driver().TapText(Text("NO")));
+    Driver().Step();
+    EXPECT_FALSE(Layer().IsVisible());
+    EXPECT_TRUE(order.empty());
+    EXPECT_TRUE(host.Called("RefreshStatusLayer"));
+}
+
+TEST_F(BossTest, ALostTrialBringsTheHammerDownAndNoWayToFinishHim) {
+    ScriptDraws({49});  // rate 50: lost below 50
+    Show(EventType::Accuse);
+    ASSERT_TRUE(Driver().TapText(Text("YES")));
+    Driver().StepSeconds(1.1f);
+    Shot("trial_lost");
+    EXPECT_EQ(Layer().GetPlayedEffects(), (std::vector<std::string>{"HAMMER"}));
+    Driver().StepSeconds(3.0f);
+    EXPECT_FALSE(Game().IsCleared());
+    EXPECT_EQ(Driver().Find(Text("BOSS_DLG9")), nullptr);
+    EXPECT_EQ(Driver().Find(Text("FINISH_HIM")), nullptr);
+}
+
+TEST_F(BossTest, AWonTrialWithTooLittleOwedGoesStraightToTheFirstEnding) {
+    Game().SetPlayerAsset(GameData::ASSET_KALVEXA, 999);
+    GoToCourt(50);
+    EXPECT_TRUE(Game().IsCleared());
+    EXPECT_EQ(Layer().GetEndingNumber(), 1);
+}
+
+TEST_F(BossTest, AThousandOwedOpensOnlyTheFirstWay) {
+    Game().SetPlayerAsset(GameData::ASSET_KALVEXA, 1000);
+    GoToCourt(100);
+    EXPECT_TRUE(Visible(Text("BOSS_DLG9")));
+    EXPECT_FALSE(Visible(Text("FINISH_HIM")));  // the choice shows 2 s later
+    Driver().StepSeconds(2.1f);
+    ASSERT_TRUE(Visible(Text("FINISH_HIM")));
+    EXPECT_TRUE(Visible(Text("KALVEXA_TOTAL") + " : " + GameState::MoneyUnit(1000, GameState::SIGN_NONE)));
+    Shot("finish_him");
+    ASSERT_NE(Way(0), nullptr);
+    EXPECT_EQ(Way(0)->GetName(), "");
+    EXPECT_EQ(Way(0)->GetTag(), 2);
+    for (int i = 1; i < kFinishWayCount; ++i) EXPECT_EQ(Way(i)->GetName(), "NO_KALVEXA") << i;
+
+    ASSERT_TRUE(Driver().TapText(Text("FINISH_HIM2")));  // refused: a warning, the choice stays
+    EXPECT_TRUE(Visible(Text("NO_KALVEXA")));
+    EXPECT_FALSE(Game().IsCleared());
+    ASSERT_TRUE(Driver().TapText(Text("OK")));
+    ASSERT_TRUE(Driver().TapText(Text("FINISH_HIM1")));
+    EXPECT_TRUE(Game().IsCleared());
+    EXPECT_EQ(Layer().GetEndingNumber(), 2);
+}
+
+TEST_F(BossTest, AnUnmasteredSkillGreysItsWayAndIsNamedInTheWarning) {
+    Game().SetPlayerAsset(GameData::ASSET_KALVEXA, 5000);
+    for (const FinishWay& way : kFinishWays) {
+        if (way.skill) Master(way.skill);
+    }
+    Game().FindSkill("S_GANG")->SetLevel(0);
+    GoToCourt(100);
+    Driver().StepSeconds(2.1f);
+    for (int i = 0; i < kFinishWayCount; ++i) EXPECT_EQ(Way(i)->GetName(), i == 2 ? "NO_SKILL" : "") << i;
+    ASSERT_TRUE(Driver().TapText(Text("FINISH_HIM3")));
+    std::string warning = Text("NO_SKILL");
+    warning.replace(warning.find("{SKILL}"), 7, GameState::getInstance().GetNameUr(Text("S_GANG")));
+    EXPECT_TRUE(Visible(warning));
+    ASSERT_TRUE(Driver().TapText(Text("OK")));
+    ASSERT_TRUE(Driver().TapText(Text("FINISH_HIM6")));
+    EXPECT_EQ(Layer().GetEndingNumber(), 10);
+}
+
+TEST_F(BossTest, CallingInSickWinsTheDayOffOrClosesWithoutACallback) {
+    for (int face : {6, 1}) {
+        SCOPED_TRACE(face);
+        host.calls.clear();
+        EventData record(ToInt(EventType::Ill), -1);
+        record.onClose = [this] { order.push_back("close"); };
+        order.clear();
+        ScriptDraws({face - 1});
+        Show(record);
+        EXPECT_TRUE(host.Called("Sick"));
+        ASSERT_TRUE(Driver().TapText(Text("MINI_EVENT_CONTENT6_S1")));
+        EXPECT_TRUE(Visible(Text("BOSS_DLG1")));
+        Driver().StepSeconds(1.1f);
+        ASSERT_TRUE(Visible(Text("CALL_CAUSE")));
+        ASSERT_TRUE(Driver().TapText(Text("LEAVE_CAUSE9")));
+        Driver().StepSeconds(5.5f);
+        EXPECT_EQ(host.Called("OffDay"), face == 6);
+        EXPECT_EQ(order, (std::vector<std::string>{"close"}));
+    }
+}
+
+TEST_F(BossTest, TheWeekendCallMakesItAWorkdayAndOffersTheCallList) {
+    Show(EventType::WeekendWork);
+    EXPECT_TRUE(host.Called("WorkDay"));
+    EXPECT_EQ(Layer().GetPlayedEffects(), (std::vector<std::string>{"PHONE_RING"}));
+    ASSERT_TRUE(Driver().TapText(Text("EVENT_WEEKEND_WORK_S1")));
+    Driver().StepSeconds(1.1f);
+    EXPECT_TRUE(Visible(Text("CALL_CAUSE")));
+    std::string needsThreat = Text("NEED_SKILL");
+    needsThreat.replace(needsThreat.find("{SKILL}"), 7, Text("S_THREAT"));
+    EXPECT_TRUE(Visible(needsThreat));
+    EXPECT_TRUE(Visible(Text("LEAVE_CAUSE8")));
+    EXPECT_FALSE(Visible(Text("LEAVE_CAUSE9")));  // not sick
+}
+
+}  // namespace
