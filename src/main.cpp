@@ -12,14 +12,13 @@
 #include <string>
 
 #include "engine/app/application.h"
-#include "engine/app/device_language.h"
 #include "engine/app/files.h"
 #include "engine/app/launch_options.h"
 #include "engine/app/log.h"
 #include "engine/app/recording_session.h"
-#include "engine/render/font_provider.h"
 #include "engine/render/gallery.h"
 #include "platform/engine_bindings.h"
+#include "platform/game_launch.h"
 
 namespace {
 
@@ -99,7 +98,7 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(options.contentRoot))
         engine::Log("Content: %s not found", options.contentRoot.c_str());
     if (!options.saveDirectory.empty()) files.SetWritablePath(options.saveDirectory);
-    engine::FontProvider::SetLanguage(options.language.empty() ? engine::DeviceLanguage() : options.language);
+    PrepareGameLaunch(options);
 
     engine::Application app;
     engine::ApplicationConfig config;
@@ -107,10 +106,11 @@ int main(int argc, char** argv) {
     config.iconPath = "images/icon.png";
     if (!app.Init(config)) return 1;
 
-    // The game's scenes are not written yet: until the scene flow lands, the engine gallery
-    // runs in their place, and the game's logo scene then takes it through
-    // Application::SetFirstScene (the gallery stays behind --engine-gallery).
-    if (options.engineGallery || !app.HasFirstScene()) app.SetFirstScene(engine::CreateEngineGalleryScene);
+    if (options.engineGallery) {
+        app.SetFirstScene(engine::CreateEngineGalleryScene);
+    } else {
+        StartGame(app);
+    }
 
     int status = session.Run(app, options);
     if (!options.screenshot.empty() && !app.SaveLastFrame(options.screenshot)) {

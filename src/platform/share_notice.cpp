@@ -12,6 +12,9 @@ namespace {
 constexpr float kShownSeconds = 3.0f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kMargin = 20.0f;
+constexpr float kPadding = 16.0f;
+// Above the title's share button, below its menu: where a phone shows its notices.
+constexpr float kBottom = 95.0f;
 constexpr float kFontSize = 22.0f;
 constexpr int kNoticeZOrder = 1001;
 
@@ -34,12 +37,16 @@ void ShowShareNotice(engine::Node* parent, bool textCopied, const std::string& p
     engine::Size screen = engine::Director::Get().GetVisibleSize();
     float width = screen.width - 2 * kMargin;
     auto label = engine::Label::Create(NoticeText(textCopied, picturePath), kFontSize,
-                                       {width - 2 * kMargin, 0}, engine::TextAlignment::Center);
-    float height = label->GetContentSize().height + 2 * kMargin;
-    auto notice = engine::LayerColor::Create({0, 0, 0, 200}, width, height);
+                                       {width - 2 * kPadding, 0}, engine::TextAlignment::Center);
+    if (!label) return;
+    float height = label->GetContentSize().height + 2 * kPadding;
+    // A plain layer carries the fade to both the dark band and the text.
+    auto notice = engine::Layer::Create();
     notice->SetName(kShareNoticeName);
-    notice->SetPosition(kMargin, screen.height * 0.25f);
+    notice->SetContentSize({width, height});
+    notice->SetPosition(kMargin, kBottom);
     notice->SetCascadeOpacityEnabled(true);
+    notice->AddChild(engine::LayerColor::Create({0, 0, 0, 200}, width, height));
     label->SetColor(engine::Color3B::White());
     label->SetPosition(width / 2, height / 2);
     notice->AddChild(label);

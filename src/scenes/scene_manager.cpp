@@ -4,6 +4,13 @@
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
 #include "engine/core/transition.h"
+#include "game/game_main.h"
+#include "scenes/contract_scene.h"
+#include "scenes/ending_scene.h"
+#include "scenes/input_name_scene.h"
+#include "scenes/system_scene.h"
+#include "scenes/title_scene.h"
+#include "scenes/tomb_scene.h"
 #include "ui/touch_block_layer.h"
 
 namespace {
@@ -16,14 +23,34 @@ std::unique_ptr<SceneManager>& Instance() {
 // Above anything a scene puts on itself (its message boxes sit at 1000).
 constexpr int kSwitchBlockerZOrder = 100000;
 
+// A scene whose screen could not be built is no scene at all: the player stays put.
+std::shared_ptr<engine::Scene> InSceneOfItsOwn(const std::shared_ptr<engine::Node>& screen) {
+    if (!screen) return nullptr;
+    auto scene = engine::Scene::Create();
+    scene->AddChild(screen);
+    return scene;
+}
+
 // The scene class of each identifier; the settings scene receives the first number
 // parameter.
 std::shared_ptr<engine::Scene> CreateScene(SceneID id, int firstNumber) {
-    (void)firstNumber;
     switch (id) {
-        default:
-            return nullptr;
+        case SCENE_TITLE:
+            return Title::scene();
+        case SCENE_SYSTEM:
+            return System::scene(firstNumber);
+        case SCENE_GAME_MAIN:
+            return InSceneOfItsOwn(GameMain::create());
+        case SCENE_CONTRACT:
+            return Contract::scene();
+        case SCENE_ENDING:
+            return Ending::scene();
+        case SCENE_TOMB:
+            return Tomb::scene();
+        case SCENE_INPUT_NAME:
+            return InputName::scene();
     }
+    return nullptr;
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include "state/save_slots.h"
 
+#include <unistd.h>
+
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "content/game_state.h"
 #include "content/json_io.h"
 #include "engine/app/clock.h"
 #include "engine/app/files.h"
+#include "engine/app/log.h"
 #include "state/game_data_base.h"
 #include "state/save_container.h"
 
@@ -39,6 +43,117 @@ std::string SlotFileName(int slot) {
     return "game" + std::to_string(slot) + ".sav";
 }
 
+namespace {
+
+constexpr const char* kSaveExtension = ".sav";
+constexpr const char* kPreviousTempName = "tmp.prev.sav";
+// Far more damaged saves than anyone keeps; past it the file stays where it is.
+constexpr int kMostDamagedNames = 1000;
+
+std::string Stem(const std::string& slotFile) {
+    size_t cut = slotFile.size() >= 4 && slotFile.compare(slotFile.size() - 4, 4, kSaveExtension) == 0
+                     ? slotFile.size() - 4
+                     : slotFile.size();
+    return slotFile.substr(0, cut);
+}
+
+bool ReadWholeSave(const std::string& path, Json::Value& info) {
+    std::vector<char> bytes;
+    if (!engine::FileSystem::Get().ReadBytes(path, bytes)) return false;
+    Json::Value data;
+    return DecodeContainer(bytes.data(), bytes.size(), path, SavePart::Info, info) &&
+           DecodeContainer(bytes.data(), bytes.size(), path, SavePart::Data, data);
+}
+
+// Renames a damaged file to the first damaged name not taken; returns that name, or ""
+// when the file stays where it is.
+std::string MoveAside(const std::string& path, const std::string& slotFile) {
+    engine::FileSystem& files = engine::FileSystem::Get();
+    for (int n = 1; n <= kMostDamagedNames; ++n) {
+        std::string name = DamagedFileName(slotFile, n);
+        if (files.Exists(GetWritablePath() + name)) continue;
+        if (std::rename(path.c_str(), (GetWritablePath() + name).c_str()) != 0) break;
+        engine::Log("Damaged save kept as %s", name.c_str());
+        return name;
+    }
+    engine::Log("Damaged save left in place: %s", path.c_str());
+    return "";
+}
+
+// Before a save replaces the slot file, a whole one becomes the previous generation and a
+// damaged one is moved aside: either way the player's last file survives the save.
+void KeepPreviousGeneration(const std::string& slotPath, const std::string& slotFile) {
+    std::vector<char> bytes;
+    if (!engine::FileSystem::Get().ReadBytes(slotPath, bytes)) return;
+    Json::Value info, data;
+    if (!DecodeContainer(bytes.data(), bytes.size(), slotPath, SavePart::Info, info) ||
+        !DecodeContainer(bytes.data(), bytes.size(), slotPath, SavePart::Data, data)) {
+        MoveAside(slotPath, slotFile);
+        return;
+    }
+    // A second name for the file already on disk costs no write; where the file system has
+    // no hard links the bytes are copied.
+    const std::string previous = GetWritablePath() + PreviousFileName(slotFile);
+    const std::string temp = GetWritablePath() + kPreviousTempName;
+    std::remove(temp.c_str());
+    if (link(slotPath.c_str(), temp.c_str()) == 0 && std::rename(temp.c_str(), previous.c_str()) == 0) return;
+    std::remove(temp.c_str());
+    engine::AtomicReplace(previous, kPreviousTempName, bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+std::string PreviousFileName(const std::string& slotFile) {
+    return Stem(slotFile) + ".prev" + kSaveExtension;
+}
+
+std::string DamagedFileName(const std::string& slotFile, int n) {
+    std::string number = n <= 1 ? std::string() : "." + std::to_string(n);
+    return Stem(slotFile) + ".damaged" + number + kSaveExtension;
+}
+
+bool IsWholeSave(const std::string& path) {
+    if (!engine::FileSystem::Get().Exists(path)) return false;
+    Json::Value info;
+    return ReadWholeSave(path, info);
+}
+
+SlotReport InspectSlot() {
+    SlotReport report;
+    const std::string slotFile = GameState::getInstance().GetSaveFilename();
+    engine::FileSystem& files = engine::FileSystem::Get();
+    bool sawFile = false;
+    const std::pair<std::string, SlotFind> generations[] = {
+        {GetWritablePath() + slotFile, SlotFind::Current},
+        {GetWritablePath() + PreviousFileName(slotFile), SlotFind::Previous},
+    };
+    for (const auto& [path, found] : generations) {
+        if (!files.Exists(path)) continue;
+        sawFile = true;
+        Json::Value info;
+        if (ReadWholeSave(path, info)) {
+            report.found = found;
+            report.info = info;
+            return report;
+        }
+        std::string moved = MoveAside(path, slotFile);
+        if (!moved.empty()) report.movedAside.push_back(moved);
+    }
+    report.found = sawFile ? SlotFind::Damaged : SlotFind::Empty;
+    return report;
+}
+
+bool LoadFound(GameDataBase& run, SlotFind found) {
+    if (found == SlotFind::Current) return run.Load();
+    if (found != SlotFind::Previous) return false;
+    run.ClearData();
+    Json::Value data;
+    const std::string slotFile = GameState::getInstance().GetSaveFilename();
+    if (!GameDataBase::LoadZip(GetWritablePath() + PreviousFileName(slotFile), data)) return false;
+    run.LoadCore(data);
+    return true;
+}
+
 }  // namespace save_file
 
 namespace {
@@ -62,6 +177,7 @@ bool GameDataBase::Save() {
     info["DATE"] = save_file::SaveDateText(local);
     info["TIME"] = save_file::SaveTimeText(local);
     SaveCore(data, info);
+    save_file::KeepPreviousGeneration(SlotPath(), GameState::getInstance().GetSaveFilename());
     // A failed write leaves the previous slot file in place.
     return save_file::WriteContainerFile(SlotPath(), info, data);
 }

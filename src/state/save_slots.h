@@ -1,8 +1,15 @@
 #pragma once
 // The pieces of a save that are plain arithmetic and formatting, apart from the file work
-// (GameDataBase's save and load, save_slots.cpp) so that they can be checked directly.
+// (GameDataBase's save and load, save_slots.cpp) so that they can be checked directly; and
+// the slot's generations: every save keeps the file it replaces, so that a damaged slot
+// can be continued from the save before it and nothing the player had is ever lost.
+#include <json/json.h>
+
 #include <ctime>
 #include <string>
+#include <vector>
+
+class GameDataBase;
 
 namespace save_file {
 
@@ -17,5 +24,35 @@ std::string SaveTimeText(const std::tm& local);
 
 // The slot file of slot n: "game", n, ".sav".
 std::string SlotFileName(int slot);
+
+// "game0.prev.sav" for "game0.sav": the file the last save replaced.
+std::string PreviousFileName(const std::string& slotFile);
+// "game0.damaged.sav" for n = 1, "game0.damaged.2.sav" for n = 2, and so on.
+std::string DamagedFileName(const std::string& slotFile, int n);
+
+// Whether the file at a full path holds a whole save: both texts decode and parse. A file
+// that does not exist is not logged; a damaged one logs its fixed line.
+bool IsWholeSave(const std::string& path);
+
+// Where a continue from the title finds its run.
+enum class SlotFind {
+    Empty,     // no save: a new run
+    Current,   // the slot file
+    Previous,  // the slot file was missing or damaged; the save before it is whole
+    Damaged,   // there were save files, and none of them is whole
+};
+
+struct SlotReport {
+    SlotFind found = SlotFind::Empty;
+    Json::Value info;                     // the summary of the save found
+    std::vector<std::string> movedAside;  // the damaged files' new names, in the writable directory
+};
+
+// Looks at the current slot and its previous generation. A damaged file is moved aside
+// under a damaged name that no other file has, so that no later save replaces it.
+SlotReport InspectSlot();
+// Loads the save the report found into `run`, freshly created. False when it cannot be
+// read (then the run holds no relatives and nothing else of the file).
+bool LoadFound(GameDataBase& run, SlotFind found);
 
 }  // namespace save_file

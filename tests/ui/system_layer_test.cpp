@@ -114,8 +114,9 @@ TEST_F(SystemLayerTest, ALanguageChosenAtTheTitleTakesEffectThroughBack) {
     ASSERT_TRUE(Driver().TapText("돌아가기"));
     EXPECT_STREQ(Text("BACK"), "Back");
     EXPECT_EQ(page->GetLanguageAtOpen(), GameSetting::LANGUAGE_ENG);
-    // The run pointed into the old records: it is gone, and the title makes a new one.
-    EXPECT_EQ(GameState::getGame(), nullptr);
+    // The run pointed into the old records: it is gone, and the title that follows has
+    // made a new one on the new records.
+    EXPECT_NE(GameState::getGame(), nullptr);
     EXPECT_NE(SettingFile().find("\"LANGUAGE\":1"), std::string::npos) << SettingFile();
 }
 

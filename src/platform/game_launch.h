@@ -1,0 +1,21 @@
+#pragma once
+// The launch of the game, around the engine's own start: the settings and the language
+// before the window opens; then the design area, the frame interval, the life cycle and
+// the window's close button, and the logo as the first scene.
+#include "engine/app/application.h"
+#include "engine/app/launch_options.h"
+#include "engine/core/director.h"
+
+// Reads the language list and the stored settings; --lang chooses the language for this
+// run; the font follows the language.
+void PrepareGameLaunch(const engine::LaunchOptions& options);
+// Everything the game sets on the started application before its first frame.
+void StartGame(engine::Application& app);
+
+struct DesignArea {
+    engine::Size size;
+    engine::ResolutionPolicy policy;
+};
+// The wide design area covering the screen, unless the screen is a phone's shape or
+// taller: then the whole portrait design, with bars where the shape differs.
+DesignArea ChooseDesignArea(engine::Size frame);

@@ -1,0 +1,69 @@
+#include "scenes/ending_scene.h"
+
+#include "events/event_layer.h"
+#include "scenes/scene_fixture.h"
+#include "scenes/title_scene.h"
+
+namespace {
+
+class EndingTest : public SceneTest {
+  protected:
+    Ending* EnterGallery(const std::string& clears, const std::string& language = "KOR") {
+        Boot(language);
+        WriteFile("extra.json", "{\"CLEAR\":" + clears + ",\"NAME\":\"x\",\"DEATH\":0}");
+        Launch(language);
+        EXPECT_TRUE(Driver().TapText(Text("SHOW_ENDING")));
+        Driver().Step(2);
+        return Active<Ending>();
+    }
+    engine::MenuItem* Row(int ending) {
+        engine::Node* caption =
+            Driver().Find(Text((GameState::getInstance().IsClear(ending) ? "ENDING_NAME" : "ENDING_CASE") +
+                               std::to_string(ending)));
+        return caption ? dynamic_cast<engine::MenuItem*>(caption->GetParent()) : nullptr;
+    }
+};
+
+TEST_F(EndingTest, UnreachedEndingsAreDimmedAndAReachedOneIsReplayed) {
+    Ending* gallery = EnterGallery("[1]");
+    ASSERT_NE(gallery, nullptr);
+    const int endings = GameState::getInstance().GetEndingMax();
+    ASSERT_GE(endings, 3);
+    for (int i = 0; i < endings; ++i) {
+        SCOPED_TRACE(i);
+        engine::MenuItem* row = Row(i);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->GetOpacity(), i == 1 ? 255 : 128);
+        EXPECT_EQ(row->GetTag(), i);
+    }
+    Screenshot("ending_kor");
+
+    // A dimmed row does nothing; a reached one is handed to the event screen as a replay.
+    EventLayer* events = gallery->GetEventLayer();
+    ASSERT_TRUE(Driver().TapNode(Row(2)));
+    EXPECT_EQ(events->GetEventType(), -1);
+    ASSERT_TRUE(Driver().TapNode(Row(1)));
+    EXPECT_EQ(events->GetEventType(), static_cast<int>(EventType::EndingReplay));
+    EXPECT_EQ(events->GetEndingNumber(), 1);
+}
+
+TEST_F(EndingTest, TheBackKeyAndTheBackButtonLeadToTheTitle) {
+    ASSERT_NE(EnterGallery("[0, 4]"), nullptr);
+    Driver().Back();
+    Driver().Step(2);
+    ASSERT_NE(Active<Title>(), nullptr);
+    ASSERT_TRUE(Driver().TapText(Text("SHOW_ENDING")));
+    Driver().Step(2);
+    ASSERT_TRUE(Driver().TapText(Text("BACK_TO_TITLE")));
+    Driver().Step(2);
+    EXPECT_NE(Active<Title>(), nullptr);
+}
+
+TEST_F(EndingTest, TheGalleryInEachLanguage) {
+    for (const char* language : {"ENG", "JPN"}) {
+        ASSERT_NE(EnterGallery("[0, 3, 10]", language), nullptr);
+        Screenshot(std::string("ending_") + (language[0] == 'E' ? "eng" : "jpn"));
+    }
+}
+
+}  // namespace
