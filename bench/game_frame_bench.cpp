@@ -2,13 +2,16 @@
 // step, the stage animations, and drawing everything the player sees. Headless it is the
 // software renderer (goal 8 ms); with KALVEXA_BENCH_WINDOW=1, under xvfb-run, a real window
 // on OpenGL (goal 2 ms), with the renderer's wait for the display's refresh turned off:
-//     SDL_RENDER_VSYNC=0 KALVEXA_BENCH_WINDOW=1 xvfb-run -s '-screen 0 800x1200x24' build/bench/game_frame_bench
+//     SDL_RENDER_VSYNC=0 KALVEXA_BENCH_WINDOW=1 xvfb-run -s '-screen 0 800x1200x24'
+//     build/bench/game_frame_bench
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
+#include "engine/render/render_canvas.h"
+#include "engine/render/renderer.h"
 #include "events/event_layer.h"
 #include "game_bench_boot.h"
 
@@ -41,6 +44,11 @@ void BM_GameMainFrame(benchmark::State& state) {
     }
     state.counters["value"] = total / frames;
     state.counters["worst_ms"] = worst;
+    // What the last frame drew: plain picture copies, rectangle fills, transformed copies.
+    const engine::RenderCanvas::Counters& drawn = boot.app.GetRenderer()->GetLastFrameCounters();
+    state.counters["copies"] = drawn.plainCopies;
+    state.counters["fills"] = drawn.fills;
+    state.counters["transformed"] = drawn.exCopies + drawn.geometry;
     state.SetLabel(window != nullptr && *window == '1' ? "ms per frame (window)" : "ms per frame (software)");
     boot.Close();
 }
