@@ -1,5 +1,5 @@
 # Conveniences beside ./play and ./test.
-.PHONY: play test bench fuzz format
+.PHONY: play test bench fuzz format balance soak
 play:
 	./play
 test:
@@ -10,3 +10,8 @@ fuzz:
 	./scripts/fuzz.sh
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+# The bot: the balance report of both policies with charts, and the long crash hunt.
+balance:
+	./tools/bot/balance.sh
+soak:
+	./tools/bot/soak.sh

@@ -10,6 +10,7 @@ KALVEXA_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   librsvg2-bin sox libsox-fmt-all python3
+  python3-matplotlib
   desktop-file-utils appstream
 )
 

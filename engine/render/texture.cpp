@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "engine/app/files.h"
@@ -26,6 +28,33 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
     return converted;
+}
+
+bool& DeferredDecoding() {
+    static bool deferred = false;
+    return deferred;
+}
+
+// A PNG's size from its signature and its first chunk, which must be IHDR.
+bool ReadPngSize(const std::string& path, int& width, int& height) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char header[24];
+    std::FILE* file = std::fopen(FileSystem::Get().FullPath(path).c_str(), "rb");
+    if (file == nullptr) return false;
+    size_t got = std::fread(header, 1, sizeof header, file);
+    std::fclose(file);
+    if (got != sizeof header || std::memcmp(header, kSignature, 8) != 0 ||
+        std::memcmp(header + 12, "IHDR", 4) != 0)
+        return false;
+    auto big = [&header](int at) {
+        return static_cast<uint32_t>(header[at]) << 24 | static_cast<uint32_t>(header[at + 1]) << 16 |
+               static_cast<uint32_t>(header[at + 2]) << 8 | header[at + 3];
+    };
+    uint32_t w = big(16), h = big(20);
+    if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
 SDL_Surface* LoadSurface(const std::string& path) {
@@ -57,7 +86,22 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, bool keepPix
     return texture;
 }
 
+void Texture::SetDeferredDecoding(bool deferred) {
+    DeferredDecoding() = deferred;
+}
+
 std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
+    int width = 0, height = 0;
+    if (DeferredDecoding() && ReadPngSize(path, width, height)) {
+        // Acquire reads the pixels from the path, as it does after a renderer change.
+        std::shared_ptr<Texture> texture(new Texture());
+        texture->path_ = path;
+        texture->keepPixels_ = false;
+        texture->width_ = width;
+        texture->height_ = height;
+        LiveTextures().push_back(texture.get());
+        return texture;
+    }
     SDL_Surface* surface = LoadSurface(path);
     if (surface == nullptr) return nullptr;
     // A file can be read again, so its pixels need not stay in memory once uploaded.

@@ -1,0 +1,68 @@
+// The bot's speed: game weeks played per CPU-second (goal: at least 100), and complete
+// games per minute on this machine, a process per game, four at a time.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "bot_game.h"
+#include "bot_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Temporary() {
+    char pattern[] = "/tmp/kalvexa-bot-bench-XXXXXX";
+    return mkdtemp(pattern);
+}
+
+// Monkey games in this process, each from its start to its end (or its hour of play).
+void BM_BotGameWeeksPerCpuSecond(benchmark::State& state) {
+    double weeks = 0, cpu = 0;
+    uint32_t seed = 1;
+    for (auto _ : state) {
+        bot::GameSpec spec;
+        spec.seed = seed++;
+        spec.contentRoot = KALVEXA_CONTENT_DIR;
+        spec.maxSeconds = 3600;
+        bot::GameResult result = bot::PlayGame(spec);
+        weeks += result.Weeks();
+        cpu += result.cpuSeconds;
+    }
+    double value = cpu > 0 ? weeks / cpu : 0;
+    state.counters["value"] = value;
+    state.counters["ratio"] = value / 100.0;
+    state.SetLabel("game weeks per CPU-second");
+}
+
+void BM_BotCompleteGamesPerMinute(benchmark::State& state) {
+    double games = 0, seconds = 0;
+    for (auto _ : state) {
+        bot::BatchSpec batch;
+        batch.game.seed = 1000;
+        batch.game.contentRoot = KALVEXA_CONTENT_DIR;
+        batch.games = 16;
+        batch.jobs = 4;
+        batch.out = Temporary();
+        batch.executable = KALVEXA_BOT_EXECUTABLE;
+        batch.progress = false;
+        bot::BatchResult done = bot::RunBatch(batch);
+        for (const bot::GameResult& result : done.results) {
+            games += result.outcome == bot::GameResult::Outcome::Death ||
+                             result.outcome == bot::GameResult::Outcome::Ending
+                         ? 1
+                         : 0;
+        }
+        seconds += done.speed.wallSeconds;
+        fs::remove_all(batch.out);
+    }
+    state.counters["value"] = seconds > 0 ? games * 60 / seconds : 0;
+    state.SetLabel("complete games per minute (4 at a time)");
+}
+
+}  // namespace
+
+BENCHMARK(BM_BotGameWeeksPerCpuSecond)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotCompleteGamesPerMinute)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,82 @@
+// The bot on the real game: a seed always plays the same game, and a game's recording
+// replays to the same save slot file, byte for byte, and the same last picture.
+#include "bot_game.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/app/recording_format.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class BotGameTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/kalvexa-bot-test-XXXXXX";
+        directory_ = mkdtemp(pattern);
+    }
+    void TearDown() override { fs::remove_all(directory_); }
+
+    // A few game days of the monkey on the main screen.
+    bot::GameSpec FewDays(const std::string& name) const {
+        bot::GameSpec spec;
+        spec.seed = 1;
+        spec.contentRoot = KALVEXA_CONTENT_DIR;
+        spec.maxSeconds = 300;
+        spec.recording = (directory_ / (name + ".jsonl")).string();
+        spec.writableDirectory = (directory_ / name).string();
+        spec.lastFrame = (directory_ / (name + ".png")).string();
+        fs::create_directories(spec.writableDirectory);
+        return spec;
+    }
+
+    fs::path directory_;
+};
+
+TEST_F(BotGameTest, ASeedPlaysTheSameGameEveryTime) {
+    bot::GameResult first = bot::PlayGame(FewDays("first"));
+    bot::GameResult second = bot::PlayGame(FewDays("second"));
+    EXPECT_GT(first.taps, 20) << "the bot pressed next to nothing";
+    EXPECT_EQ(first.frames, second.frames);
+    EXPECT_EQ(first.taps, second.taps);
+    EXPECT_EQ(first.days, second.days);
+    EXPECT_EQ(first.weeklyMoney, second.weeklyMoney);
+    EXPECT_EQ(first.events, second.events);
+    EXPECT_EQ(ReadFile(directory_ / "first" / "game0.sav"), ReadFile(directory_ / "second" / "game0.sav"));
+    // Only the header's start files could differ, and both started from nothing.
+    EXPECT_EQ(ReadFile(directory_ / "first.jsonl"), ReadFile(directory_ / "second.jsonl"));
+}
+
+TEST_F(BotGameTest, ARecordedGameReplaysToTheSameSlotFileAndPicture) {
+    bot::GameSpec spec = FewDays("played");
+    bot::GameResult played = bot::PlayGame(spec);
+    ASSERT_GE(played.days, 3) << "the game did not live a few days: " << played.failureDetail;
+    const std::string slot = ReadFile(fs::path(spec.writableDirectory) / "game0.sav");
+    ASSERT_FALSE(slot.empty()) << "the game saved nothing";
+    engine::Recording recording;
+    std::string error;
+    ASSERT_TRUE(engine::ReadRecording(spec.recording, recording, error)) << error;
+    int taps = 0;
+    for (const engine::RecordedInput& input : recording.inputs)
+        taps += input.kind == engine::RecordedInput::Kind::Touch && input.phase == engine::TouchPhase::Began;
+    EXPECT_GE(taps, played.taps);  // and the drags
+
+    bot::GameSpec replay = FewDays("replayed");
+    ASSERT_TRUE(bot::ReplayGame(spec.recording, replay, nullptr, error)) << error;
+    EXPECT_EQ(ReadFile(fs::path(replay.writableDirectory) / "game0.sav"), slot) << "the slot file differs";
+    const std::string picture = ReadFile(spec.lastFrame);
+    ASSERT_FALSE(picture.empty());
+    EXPECT_EQ(ReadFile(replay.lastFrame), picture) << "the last frame differs";
+}
+
+}  // namespace

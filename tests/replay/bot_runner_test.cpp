@@ -1,0 +1,85 @@
+// A batch run as `kalvexa-bot` runs it (a process per game; the tests run in the build
+// directory, next to the program): a crash, an abort and an exception each end their game
+// as a failure with a replay that reaches the fault, and the other games are unharmed.
+#include "bot_runner.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/app/recording_format.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BotRunnerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(access("./kalvexa-bot", X_OK), 0)
+            << "run from the build directory, where kalvexa-bot is built";
+        char pattern[] = "/tmp/kalvexa-batch-XXXXXX";
+        directory_ = mkdtemp(pattern);
+    }
+    void TearDown() override { fs::remove_all(directory_); }
+
+    bot::BatchSpec Batch(const std::string& fault) const {
+        bot::BatchSpec batch;
+        batch.game.seed = 10;
+        batch.game.contentRoot = KALVEXA_CONTENT_DIR;
+        batch.game.maxSeconds = 20;
+        batch.game.fault = fault;
+        batch.game.faultFrame = 120;
+        batch.games = 2;
+        batch.jobs = 2;
+        batch.out = (directory_ / fault).string();
+        batch.executable = fs::absolute("./kalvexa-bot").string();
+        batch.progress = false;
+        return batch;
+    }
+    fs::path directory_;
+};
+
+TEST_F(BotRunnerTest, EachFaultEndsItsGameWithAReplayReachingIt) {
+    struct Case {
+        std::string fault, kind;
+    };
+    // Under AddressSanitizer a segmentation fault is the sanitizer's report.
+    for (const Case& c :
+         {Case{"abort", "crash"}, Case{"segv", "crash|sanitizer"}, Case{"throw", "exception"}}) {
+        bot::BatchResult done = bot::RunBatch(Batch(c.fault));
+        ASSERT_EQ(done.results.size(), 2u);
+        for (const bot::GameResult& result : done.results) {
+            ASSERT_EQ(result.outcome, bot::GameResult::Outcome::Failure) << c.fault;
+            EXPECT_NE(c.kind.find(result.failureKind), std::string::npos)
+                << c.fault << ": " << result.failureKind;
+            EXPECT_FALSE(result.failureDetail.empty());
+            engine::Recording recording;
+            std::string error;
+            ASSERT_TRUE(engine::ReadRecording(result.replay, recording, error)) << c.fault << ": " << error;
+            EXPECT_EQ(recording.header.seed, result.seed);
+            // Every frame up to the fault: the process died in frame 120.
+            EXPECT_EQ(recording.frameCount, 120u) << c.fault;
+        }
+        EXPECT_EQ(done.results[1].seed, 11u);
+        EXPECT_GT(done.speed.cpuSeconds, 0);
+        EXPECT_FALSE(fs::exists(fs::path(Batch(c.fault).out) / "work"));
+    }
+}
+
+TEST_F(BotRunnerTest, GamesThatEndWellLeaveNothingBehind) {
+    bot::BatchSpec batch = Batch("");
+    batch.game.faultFrame = -1;
+    batch.out = (directory_ / "clean").string();
+    bot::BatchResult done = bot::RunBatch(batch);
+    ASSERT_EQ(done.results.size(), 2u);
+    for (const bot::GameResult& result : done.results) {
+        EXPECT_NE(result.outcome, bot::GameResult::Outcome::Failure) << result.failureDetail;
+        EXPECT_GT(result.frames, 100);
+    }
+    EXPECT_TRUE(fs::is_empty(fs::path(batch.out) / "failures"));
+}
+
+}  // namespace
