@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     engine::Application app;
     engine::ApplicationConfig config;
     config.headless = options.headless;
+    config.iconPath = "images/icon.png";
     if (!app.Init(config)) return 1;
 
     if (options.engineGallery) {

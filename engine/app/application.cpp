@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/app/files.h"
 #include "engine/app/input_recorder.h"
@@ -105,6 +106,7 @@ bool Application::Init(const ApplicationConfig& config) {
         Log("Images: %s", IMG_GetError());
     }
     if (TTF_Init() != 0) Log("Fonts: %s", TTF_GetError());
+    if (!headless_) SetWindowIcon(config.iconPath);
     AudioEngine::Get().Init();
 
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
@@ -182,6 +184,21 @@ bool Application::OpenHeadless(const ApplicationConfig& config) {
         return false;
     }
     return true;
+}
+
+void Application::SetWindowIcon(const std::string& path) {
+    if (path.empty()) return;
+    std::vector<char> bytes;
+    SDL_RWops* stream = nullptr;
+    if (FileSystem::Get().ReadBytes(path, bytes) && !bytes.empty())
+        stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* icon = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (icon == nullptr) {
+        Log("Window icon: cannot read %s", path.c_str());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 void Application::Shutdown() {

@@ -29,6 +29,8 @@ struct ApplicationConfig {
     std::string title = "Kalvexa";
     bool headless = false;
     Size designSize{640, 1136};
+    // A PNG of the content shown as the window's icon by the desktop ("" for none).
+    std::string iconPath;
 };
 
 class Application {
@@ -116,6 +118,7 @@ class Application {
   private:
     bool OpenWindow(const ApplicationConfig& config);
     bool OpenHeadless(const ApplicationConfig& config);
+    void SetWindowIcon(const std::string& path);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void HandleKey(const SDL_KeyboardEvent& event);
     void HandleMouseButton(const SDL_MouseButtonEvent& event);

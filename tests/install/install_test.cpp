@@ -169,7 +169,8 @@ TEST_F(InstallTest, TheVersionIsTheProjectsEverywhere) {
 
 TEST_F(InstallTest, TheInstalledGameStartsFromTheContentInstalledWithIt) {
     fs::path content = Share() / "kalvexa";
-    for (const char* file : {"data/system.json", "data/resource.json", "images/ui.json", "images/ui.png"})
+    for (const char* file :
+         {"data/system.json", "data/resource.json", "images/ui.json", "images/ui.png", "images/icon.png"})
         EXPECT_TRUE(fs::is_regular_file(content / file)) << file;
     EXPECT_FALSE(FilesIn(content / "sounds" / "music", ".ogg").empty());
 
