@@ -158,12 +158,15 @@ class EventLayer : public TouchBlockLayer {
     bool Init();
 
     // ---- helpers shared by the files ----
+    // Empties content and stops its pending steps: the current event's screens are over.
+    void ClearContent();
     // The visible size, the frame every screen of the event is laid out in.
     static engine::Size Visible();
     // A picture by resource ID at the screen centre in content; null when missing.
     std::shared_ptr<engine::Sprite> AddCentrePicture(const char* resourceID, int z = 0);
-    // A line of the boss: a black label of size 50 at (w/2, h - fromTop) in content.
-    void AddBossLine(const std::string& text, float fromTop);
+    // A line of the boss: a black label of size 50 at (w/2, h - fromTop) on a light band,
+    // both in the node returned (in content).
+    engine::Node* AddBossLine(const std::string& text, float fromTop);
     // Runs a member of this screen after `delay` seconds, as an action of content.
     void After(float delay, void (EventLayer::*step)());
     // Binds a balloon handler of this screen as a button callback.
