@@ -5,6 +5,7 @@
 #include "content/sprite_sheet_hooks.h"
 #include "engine/app/clock.h"
 #include "engine/app/files.h"
+#include "engine/app/local_time_zone.h"
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -19,6 +20,8 @@
 namespace bot {
 
 bool BootGame(engine::Application& app, const BootOptions& options) {
+    // Save dates in UTC: a bot game is the same game on every machine.
+    engine::UseFixedUtcOffset(0);
     engine::LaunchOptions launch;
     launch.headless = true;
     launch.hasSeed = launch.hasShuffleSeed = true;
