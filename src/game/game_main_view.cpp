@@ -231,8 +231,11 @@ void GameMain::ShowItem() {
     itemLayer->SetType(0);
 }
 
+// Refreshed first, so the volumes shown are those set since it was last open.
 void GameMain::System() {
-    if (systemLayer) systemLayer->SetVisible(true);
+    if (!systemLayer) return;
+    systemLayer->Refresh();
+    systemLayer->SetVisible(true);
 }
 
 engine::Vec2 GameMain::GetCommandPos(int index) const {
