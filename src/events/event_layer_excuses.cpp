@@ -209,6 +209,11 @@ void EventLayer::Try(engine::Node* node) {
     std::string goal = Text("SUCCESS_DICE");
     ReplaceString(goal, "{NUMBER}", neededFace);
     engine::Size screen = Visible();
+    // The white words stand where the main screen's command bar is: a dark footer under
+    // them keeps the bar's buttons from showing through.
+    auto footer = engine::LayerColor::Create({0, 0, 0, 255}, screen.width, 170);
+    footer->SetPosition(0, 0);
+    content->AddChild(footer, 9);
     CreateLabel(content.get(), goal, screen.width / 2, 100, 32, kWhite, 10);
     content->RunAction(engine::CallFunc::Create([this] { RollDice(); }));
     PlayEffect("DICE");

@@ -90,6 +90,22 @@ TEST_F(ConfrontationTest, ALostExcuseKeepsTheWorkerAtHisDesk) {
     EXPECT_EQ(Main().GetCurrentSpot(), SPOT_OFFICE);
 }
 
+// A roll over the real main screen: the die and the face it needs can be read while it
+// turns, over the command bar.
+TEST_F(ConfrontationTest, TheRollIsReadableOverTheMainScreen) {
+    ReachSixWithTheBossIn("S_ACTING", 1);  // 1 - 0 + 3: four faces of six
+    ASSERT_TRUE(Tap("LEAVE_ANSWER1"));
+    Driver().StepSeconds(1.2f);
+    ASSERT_TRUE(Tap("LEAVE_CAUSE1"));
+    ASSERT_TRUE(Tap("OK"));
+    Driver().StepSeconds(0.6f);
+    std::string goal = GameState::getInstance().GetSystemString("SUCCESS_DICE");
+    ReplaceString(goal, "{NUMBER}", Main().GetEventLayer()->GetNeededFace());
+    ASSERT_TRUE(Driver().Visible(Driver().Find(goal)));
+    Keep("confrontation_dice_kor");
+    StepUntilClosed();
+}
+
 // The trial asked from the weekly account, as a player reaches it: the question, with the
 // rate, readable over the account in every language.
 TEST_F(ConfrontationTest, TheTrialIsAskedReadablyOverTheWeeklyAccount) {
