@@ -21,6 +21,8 @@ int WrappedAlign(TextAlignment alignment) {
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
+bool deferredDrawing = false;
+
 float MeasureScale() {
     float scale = Director::Get().GetViewScale();
     return scale > 0 ? scale : 1;
@@ -40,6 +42,10 @@ Label::Label(float fontSize, Size box, TextAlignment alignment, VerticalAlignmen
     : fontSize_(fontSize), box_(box), alignment_(alignment), verticalAlignment_(verticalAlignment) {}
 
 Label::~Label() = default;
+
+void Label::SetDeferredDrawing(bool deferred) {
+    deferredDrawing = deferred;
+}
 
 void Label::SetString(const std::string& text) {
     if (text == text_) return;
@@ -76,7 +82,7 @@ void Label::Invalidate() {
     Render(renderedScale_ > 0 ? renderedScale_ : MeasureScale());
 }
 
-bool Label::Render(float pixelsPerUnit) {
+bool Label::Render(float pixelsPerUnit, bool forDrawing) {
     int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * pixelsPerUnit)));
     TTF_Font* font = FontProvider::Get().GetFont(pixelSize, text_);
     if (font == nullptr) return false;
@@ -88,12 +94,22 @@ bool Label::Render(float pixelsPerUnit) {
         TTF_SetFontWrappedAlign(font, WrappedAlign(alignment_));
         int wrap =
             box_.width > 0 ? std::max(1, static_cast<int>(std::lround(box_.width * pixelsPerUnit))) : 0;
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), {255, 255, 255, 255},
-                                                              static_cast<Uint32>(wrap));
+        // A measure alone comes from the one-byte-per-pixel rendering, which lays the text
+        // out exactly as the blended one does at a fraction of its cost.
+        bool picture = forDrawing || !deferredDrawing;
+        SDL_Surface* surface = picture
+                                   ? TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), {255, 255, 255, 255},
+                                                                    static_cast<Uint32>(wrap))
+                                   : TTF_RenderUTF8_Solid_Wrapped(font, text_.c_str(), {255, 255, 255, 255},
+                                                                  static_cast<Uint32>(wrap));
         if (surface) {
             textSize_ = {static_cast<float>(surface->w) / pixelsPerUnit,
                          static_cast<float>(surface->h) / pixelsPerUnit};
-            texture_ = Texture::FromSurface(surface, false);
+            if (picture) {
+                texture_ = Texture::FromSurface(surface, false);
+            } else {
+                SDL_FreeSurface(surface);
+            }
         }
     }
     bool boxed = box_.width > 0 && box_.height > 0;
@@ -108,7 +124,7 @@ void Label::Draw(Canvas& canvas, const DrawState& state) {
     // Drawn again when the view scale changed or the renderer lost the picture.
     if (std::fabs(scale - renderedScale_) > 1e-3f || !texture_ ||
         !texture_->Acquire(target->GetSdlRenderer())) {
-        Render(scale);
+        Render(scale, true);
         if (!texture_) return;
     }
     Size box = GetContentSize();

@@ -27,6 +27,8 @@ class TargetScope {
     bool ok_ = false;
 };
 
+bool contentDrawing = true;
+
 int NextSaveKey() {
     static int key = 0;
     return ++key;
@@ -41,6 +43,10 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height) {
 }
 
 RenderTexture::~RenderTexture() = default;
+
+void RenderTexture::SetContentDrawing(bool draws) {
+    contentDrawing = draws;
+}
 
 bool RenderTexture::Init(int width, int height) {
     Renderer* renderer = Renderer::Current();
@@ -76,6 +82,7 @@ bool RenderTexture::Render(Node& node, Vec2 origin) {
     if (target == nullptr) return false;
     TargetScope scope(owner_, target);
     if (!scope.Ok()) return false;
+    if (!contentDrawing) return true;
     SDL_RenderSetClipRect(owner_, nullptr);
     float s = pixelsPerUnit_;
     float height = GetContentSize().height;

@@ -24,6 +24,10 @@ class RenderTexture : public Node {
     // Draws `node` and its subtree with their world transforms, so that the design point
     // `origin` lands at the picture's bottom-left corner. False without a renderer.
     bool Render(Node& node, Vec2 origin = {});
+    // On by default. Off, Render leaves the picture as it is (cleared) and still succeeds:
+    // for runs that draw nothing (the bot), where a shared screenshot would otherwise
+    // decode every picture on the screen; saving and its callback go on as usual.
+    static void SetContentDrawing(bool draws);
 
     // The pixels as an RGBA32 surface (the caller frees it), or null.
     SDL_Surface* ReadPixels() const;

@@ -114,4 +114,31 @@ TEST_F(RenderTextureTest, KeepsItselfAliveUntilItsCallbackRan) {
     EXPECT_TRUE(called);
 }
 
+TEST_F(RenderTextureTest, WithContentDrawingOffThePictureStaysAsClearedAndStillSaves) {
+    auto scene = engine::Scene::Create();
+    auto red = engine::LayerColor::Create({255, 0, 0, 255}, 50, 50);
+    scene->AddChild(red);
+    Show(scene);
+    auto target = RenderTexture::Create(50, 50);
+    ASSERT_NE(target, nullptr);
+    target->Clear({0, 0, 255, 255});
+    RenderTexture::SetContentDrawing(false);
+    bool rendered = target->Render(*red);
+    bool saved = false;
+    target->SaveToFile("blank.png", [&](RenderTexture&, const std::string&, bool ok) { saved = ok; });
+    RenderTexture::SetContentDrawing(true);
+    EXPECT_TRUE(rendered);
+    SDL_Surface* pixels = target->ReadPixels();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_TRUE(Near(render_test::PixelOf(pixels, 25, 25), {0, 0, 255, 255}));
+    SDL_FreeSurface(pixels);
+    Step();
+    EXPECT_TRUE(saved);
+    ASSERT_TRUE(target->Render(*red));  // drawing is back
+    pixels = target->ReadPixels();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_TRUE(Near(render_test::PixelOf(pixels, 25, 25), {255, 0, 0, 255}));
+    SDL_FreeSurface(pixels);
+}
+
 }  // namespace
