@@ -1,6 +1,8 @@
 #include "engine/render/label.h"
 
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/director.h"
 #include "engine/render/font_provider.h"
@@ -22,6 +24,47 @@ int WrappedAlign(TextAlignment alignment) {
 }
 
 bool deferredDrawing = false;
+
+// The measures of texts laid out without a picture, in pixels, by face, size, wrap,
+// alignment and text: a run that draws nothing lays the same texts out again and again
+// (every card, every panel refresh), and the layout, not the pixels, is what it costs.
+using Measures = std::unordered_map<std::string, std::pair<int, int>>;
+Measures& KnownMeasures() {
+    static Measures measures;
+    return measures;
+}
+constexpr size_t kMeasuresKept = 8192;
+
+std::string MeasureKey(TTF_Font* font, int pixelSize, int wrap, TextAlignment alignment,
+                       const std::string& text) {
+    const char* family = TTF_FontFaceFamilyName(font);
+    const char* style = TTF_FontFaceStyleName(font);
+    return std::string(family ? family : "") + "|" + (style ? style : "") + "|" + std::to_string(pixelSize) +
+           "|" + std::to_string(wrap) + "|" + std::to_string(static_cast<int>(alignment)) + "|" + text;
+}
+
+// The size the blended rendering would have: the one-byte-per-pixel rendering lays the
+// text out exactly as it does, at a fraction of its cost. False when it cannot be laid out.
+bool MeasureText(TTF_Font* font, int pixelSize, int wrap, TextAlignment alignment, const std::string& text,
+                 int& width, int& height) {
+    std::string key = MeasureKey(font, pixelSize, wrap, alignment, text);
+    Measures& measures = KnownMeasures();
+    auto found = measures.find(key);
+    if (found != measures.end()) {
+        width = found->second.first;
+        height = found->second.second;
+        return true;
+    }
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Solid_Wrapped(font, text.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(wrap));
+    if (surface == nullptr) return false;
+    width = surface->w;
+    height = surface->h;
+    SDL_FreeSurface(surface);
+    if (measures.size() >= kMeasuresKept) measures.clear();
+    measures.emplace(std::move(key), std::make_pair(width, height));
+    return true;
+}
 
 float MeasureScale() {
     float scale = Director::Get().GetViewScale();
@@ -94,22 +137,18 @@ bool Label::Render(float pixelsPerUnit, bool forDrawing) {
         TTF_SetFontWrappedAlign(font, WrappedAlign(alignment_));
         int wrap =
             box_.width > 0 ? std::max(1, static_cast<int>(std::lround(box_.width * pixelsPerUnit))) : 0;
-        // A measure alone comes from the one-byte-per-pixel rendering, which lays the text
-        // out exactly as the blended one does at a fraction of its cost.
-        bool picture = forDrawing || !deferredDrawing;
-        SDL_Surface* surface = picture
-                                   ? TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), {255, 255, 255, 255},
-                                                                    static_cast<Uint32>(wrap))
-                                   : TTF_RenderUTF8_Solid_Wrapped(font, text_.c_str(), {255, 255, 255, 255},
+        int width = 0, height = 0;
+        if (forDrawing || !deferredDrawing) {
+            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), {255, 255, 255, 255},
                                                                   static_cast<Uint32>(wrap));
-        if (surface) {
-            textSize_ = {static_cast<float>(surface->w) / pixelsPerUnit,
-                         static_cast<float>(surface->h) / pixelsPerUnit};
-            if (picture) {
+            if (surface) {
+                textSize_ = {static_cast<float>(surface->w) / pixelsPerUnit,
+                             static_cast<float>(surface->h) / pixelsPerUnit};
                 texture_ = Texture::FromSurface(surface, false);
-            } else {
-                SDL_FreeSurface(surface);
             }
+        } else if (MeasureText(font, pixelSize, wrap, alignment_, text_, width, height)) {
+            textSize_ = {static_cast<float>(width) / pixelsPerUnit,
+                         static_cast<float>(height) / pixelsPerUnit};
         }
     }
     bool boxed = box_.width > 0 && box_.height > 0;

@@ -199,9 +199,11 @@ TEST_F(LabelTest, DeferredDrawingMeasuresAsDrawingDoesAndDrawsOnDemand) {
         auto drawn = Label::Create(c.text, 30, c.box, c.alignment);
         Label::SetDeferredDrawing(true);
         auto deferred = Label::Create(c.text, 30, c.box, c.alignment);
+        auto again = Label::Create(c.text, 30, c.box, c.alignment);  // a measure known already
         Label::SetDeferredDrawing(false);
-        ASSERT_TRUE(drawn && deferred);
+        ASSERT_TRUE(drawn && deferred && again);
         EXPECT_EQ(deferred->GetContentSize(), drawn->GetContentSize());
+        EXPECT_EQ(again->GetContentSize(), drawn->GetContentSize());
         deferred->SetString(std::string(c.text) + " 2");
         drawn->SetString(std::string(c.text) + " 2");
         EXPECT_EQ(deferred->GetContentSize(), drawn->GetContentSize());

@@ -11,9 +11,6 @@
 namespace bot {
 namespace {
 
-// The death a lost trial ends in.
-constexpr int kLostTrial = 3;
-
 GameMain* MainScreen() {
     GameData* game = GameState::getGame();
     return game ? dynamic_cast<GameMain*>(game->GetGameMain()) : nullptr;
@@ -85,12 +82,6 @@ void RunTracker::Fill(GameResult& result) const {
     if (!died_) {
         const std::set<int>& clears = GameState::getInstance().GetClears();
         result.ending = queuedEnding_ >= 0 ? queuedEnding_ : clears.empty() ? -1 : *clears.rbegin();
-    }
-    // The verdict plays inside the trial's own screen, so no other event shows between the
-    // question and the death or ending it leads to: the run's end tells how it went.
-    if (trialOpen_) {
-        if (died_ && result.deathCause == kLostTrial) ++result.trialsLost;
-        if (!died_) ++result.trialsWon;
     }
 }
 
