@@ -59,6 +59,7 @@ TEST_F(ConfrontationTest, AWonExcuseSendsTheWorkerHome) {
     Keep("confrontation_boss_kor");
     Driver().StepSeconds(0.7f);
     ASSERT_TRUE(Shown("LEAVE_CAUSE"));
+    Keep("confrontation_excuses_kor");
     Driver().Back();  // answered by tapping only
     Driver().Step(2);
     EXPECT_TRUE(Shown("LEAVE_CAUSE"));
