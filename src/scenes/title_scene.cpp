@@ -18,7 +18,7 @@ constexpr float kButtonFontSize = 32;
 constexpr float kShareBob = 10;
 constexpr float kShareBobSeconds = 0.4f;
 constexpr int kQuestionZOrder = 1000;
-constexpr const char* kVersionText = "Ver1.13c";
+constexpr const char* kVersionText = "Ver" KALVEXA_VERSION;
 constexpr int kPresentedKey = 1;
 
 bool IsContinuable(const save_file::SlotReport& slot) {
