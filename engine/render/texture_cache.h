@@ -27,7 +27,11 @@ class TextureCache {
     void Remove(const std::string& path);
     void Clear();
 
-    // Pixel bytes (4 a pixel) that files nobody shows may keep; 64 MB unless set.
+    // Pixel bytes (4 a pixel) that files nobody shows may keep; kDefaultByteBudget unless
+    // set. It is enough for every stage scene of the main screen, so the hours never wait
+    // for a picture twice, while two ending pages already exceed it: the whole game stays
+    // within its 150 MB.
+    static constexpr size_t kDefaultByteBudget = size_t{24} << 20;
     void SetByteBudget(size_t bytes);
     size_t GetByteBudget() const { return budget_; }
     // Pixel bytes of every cached file, shown or not.
@@ -41,7 +45,7 @@ class TextureCache {
     void Trim(const Texture* fresh);
 
     std::unordered_map<std::string, Entry> textures_;
-    size_t budget_ = size_t{64} << 20;
+    size_t budget_ = kDefaultByteBudget;
     uint64_t uses_ = 0;
 };
 

@@ -33,7 +33,7 @@ class TextureCacheTest : public render_test::RenderTest {
         TextureCache::Get().SetByteBudget(2 * kFileBytes);
     }
     void TearDown() override {
-        TextureCache::Get().SetByteBudget(size_t{64} << 20);
+        TextureCache::Get().SetByteBudget(TextureCache::kDefaultByteBudget);
         std::system(("rm -rf " + root_).c_str());
         RenderTest::TearDown();
     }
