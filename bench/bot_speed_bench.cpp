@@ -1,5 +1,6 @@
-// The bot's speed: game weeks played per CPU-second (goal: at least 100), and complete
-// games per minute on this machine, a process per game, four at a time.
+// The bot's speed: game weeks played per CPU-second (goal: at least 100; the ratio is the
+// figure over the goal), and complete games per minute on this machine, a process per
+// game, four at a time.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -7,6 +8,7 @@
 
 #include "bot_game.h"
 #include "bot_runner.h"
+#include "engine/app/content_digest.h"
 
 namespace {
 
@@ -17,14 +19,18 @@ std::string Temporary() {
     return mkdtemp(pattern);
 }
 
-// Monkey games in this process, each from its start to its end (or its hour of play).
-void BM_BotGameWeeksPerCpuSecond(benchmark::State& state) {
+// Games in this process, each from the logo to its end (or its hour of play): the steady
+// player's lives are long, the monkey's short and full of screens.
+void BM_BotGameWeeksPerCpuSecond(benchmark::State& state, const char* policy) {
     double weeks = 0, cpu = 0;
     uint32_t seed = 1;
+    const std::string digest = engine::ContentDigest(KALVEXA_CONTENT_DIR);
     for (auto _ : state) {
         bot::GameSpec spec;
         spec.seed = seed++;
+        spec.policy = policy;
         spec.contentRoot = KALVEXA_CONTENT_DIR;
+        spec.contentDigest = digest;
         spec.maxSeconds = 3600;
         bot::GameResult result = bot::PlayGame(spec);
         weeks += result.Weeks();
@@ -41,6 +47,7 @@ void BM_BotCompleteGamesPerMinute(benchmark::State& state) {
     for (auto _ : state) {
         bot::BatchSpec batch;
         batch.game.seed = 1000;
+        batch.game.policy = "steady";
         batch.game.contentRoot = KALVEXA_CONTENT_DIR;
         batch.games = 16;
         batch.jobs = 4;
@@ -58,11 +65,16 @@ void BM_BotCompleteGamesPerMinute(benchmark::State& state) {
         fs::remove_all(batch.out);
     }
     state.counters["value"] = seconds > 0 ? games * 60 / seconds : 0;
-    state.SetLabel("complete games per minute (4 at a time)");
+    state.SetLabel("complete steady games per minute (4 at a time)");
 }
 
 }  // namespace
 
-BENCHMARK(BM_BotGameWeeksPerCpuSecond)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BotGameWeeksPerCpuSecond, steady, "steady")
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BotGameWeeksPerCpuSecond, random, "random")
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BotCompleteGamesPerMinute)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

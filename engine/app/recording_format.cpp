@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -19,6 +20,8 @@ constexpr uint64_t kMaxFrames = uint64_t{1} << 40;
 constexpr double kMaxCoordinate = 1e6;
 constexpr float kMaxFrameLength = 1.0f;
 constexpr float kMaxFrameSide = 16384;
+// The zones of the world lie within 14 hours of UTC.
+constexpr int kMaxUtcOffset = 14 * 3600;
 
 // ---- writing
 
@@ -181,7 +184,7 @@ void ParseHeader(const Json::Value& line, RecordingHeader& header) {
     if (!line.isMember("version") || line["version"] != kRecordingVersion)
         Fail("the recording's version is not " + std::to_string(kRecordingVersion));
     ExpectMembers(line, {"recording", "version", "start", "seed", "shuffleSeed", "language", "content",
-                         "clock", "frameSize", "files"});
+                         "clock", "utcOffset", "frameSize", "files"});
     std::string start = StringMember(line, "start", 16);
     if (start != "game" && start != "gallery") Fail("\"start\" is not game or gallery");
     header.engineGallery = start == "gallery";
@@ -195,6 +198,10 @@ void ParseHeader(const Json::Value& line, RecordingHeader& header) {
         header.contentDigest.find_first_not_of("0123456789abcdef") != std::string::npos)
         Fail("the content digest is not a hexadecimal number");
     header.clockStartMicros = static_cast<int64_t>(UnsignedMember(line, "clock", INT64_MAX));
+    const Json::Value& offset = Member(line, "utcOffset");
+    if (!offset.isInt() || std::abs(offset.asInt()) > kMaxUtcOffset) Fail("\"utcOffset\" is out of range");
+    header.utcOffsetSeconds = offset.asInt();
+    if (header.utcOffsetSeconds % 60 != 0) Fail("\"utcOffset\" is not whole minutes");
     header.frameSize = SizeMember(line, "frameSize");
     ParseFiles(Member(line, "files"), header);
 }
@@ -320,6 +327,7 @@ std::string HeaderLine(const RecordingHeader& header) {
     line["language"] = header.language;
     line["content"] = header.contentDigest;
     line["clock"] = static_cast<Json::Int64>(header.clockStartMicros);
+    line["utcOffset"] = header.utcOffsetSeconds;
     line["frameSize"] = SizeValue(header.frameSize);
     Json::Value files(Json::arrayValue);
     for (const RecordedFile& file : header.startFiles) {

@@ -30,8 +30,10 @@ struct RecordingHeader {
     std::string language;      // "KOR", "ENG" or "JPN"
     std::string contentDigest;
     int64_t clockStartMicros = 0;  // the wall clock at the first frame
-    Size frameSize{640, 1136};     // the window's drawing size, in pixels
-    bool engineGallery = false;    // the run began in the engine gallery, not the game
+    // The local time's offset from UTC then, in seconds east: the save's date is local.
+    int32_t utcOffsetSeconds = 0;
+    Size frameSize{640, 1136};   // the window's drawing size, in pixels
+    bool engineGallery = false;  // the run began in the engine gallery, not the game
     std::vector<RecordedFile> startFiles;
 };
 

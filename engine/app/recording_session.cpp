@@ -13,6 +13,7 @@
 #include "engine/app/files.h"
 #include "engine/app/input_player.h"
 #include "engine/app/input_recorder.h"
+#include "engine/app/local_time_zone.h"
 #include "engine/app/log.h"
 #include "engine/core/director.h"
 
@@ -116,6 +117,7 @@ bool RecordingSession::Prepare(LaunchOptions& options, std::string& error) {
         options.shuffleSeed = header.shuffleSeed;
         options.language = header.language;
         options.engineGallery = header.engineGallery;
+        UseFixedUtcOffset(header.utcOffsetSeconds);
         return true;
     }
     if (!options.record.empty()) {
@@ -136,6 +138,7 @@ bool RecordingSession::Prepare(LaunchOptions& options, std::string& error) {
             return false;
         }
         header_.clockStartMicros = WallClockMicros();
+        header_.utcOffsetSeconds = UtcOffsetAt(static_cast<std::time_t>(header_.clockStartMicros / 1000000));
     }
     return true;
 }

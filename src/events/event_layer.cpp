@@ -61,7 +61,7 @@ void EventLayer::Close() {
     }));
     Callback nothing = [this] { Nothing(); };
     onSuccess = onFailure = onClose = nothing;
-    content->RemoveAllChildren();
+    ClearContent();
     relativeLayer->SetVisible(false);
     if (GameMainHost* host = Host()) host->RefreshStatusLayer();
     UnloadSound();
@@ -70,7 +70,7 @@ void EventLayer::Close() {
 void EventLayer::Dismiss() {
     Callback nothing = [this] { Nothing(); };
     onSuccess = onFailure = onClose = nothing;
-    content->RemoveAllChildren();
+    ClearContent();
     relativeLayer->SetVisible(false);
     SetVisible(false);
     if (GameMainHost* host = Host()) host->RefreshStatusLayer();
@@ -116,6 +116,13 @@ void EventLayer::Fail() {
 
 // ---- helpers shared by the files ----
 
+void EventLayer::ClearContent() {
+    // A step still waiting (the next face of a roll, a boss's reaction) belongs to the event
+    // that is over.
+    content->StopAllActions();
+    content->RemoveAllChildren();
+}
+
 engine::Size EventLayer::Visible() {
     return engine::Director::Get().GetVisibleSize();
 }
@@ -126,9 +133,21 @@ std::shared_ptr<engine::Sprite> EventLayer::AddCentrePicture(const char* resourc
                         screen.height / 2, z);
 }
 
-void EventLayer::AddBossLine(const std::string& text, float fromTop) {
+engine::Node* EventLayer::AddBossLine(const std::string& text, float fromTop) {
     engine::Size screen = Visible();
-    CreateLabel(content.get(), text, screen.width / 2, screen.height - fromTop, 50, 10);
+    float y = screen.height - fromTop;
+    auto line = engine::Node::Create();
+    line->SetAnchorPoint({0, 0});
+    content->AddChild(line, 10);
+    auto label = CreateLabel(line.get(), text, screen.width / 2, y, 50, 1);
+    if (!label) return line.get();
+    // The screen beneath shows through the event screen; a light band keeps the line
+    // readable over the status panel or whatever stands there.
+    float height = label->GetContentSize().height * label->GetScaleY() + 20;
+    auto band = engine::LayerColor::Create({255, 255, 255, 220}, screen.width, height);
+    band->SetPosition(0, y - height / 2);
+    line->AddChild(band, 0);
+    return line.get();
 }
 
 void EventLayer::After(float delay, void (EventLayer::*step)()) {

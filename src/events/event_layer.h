@@ -8,8 +8,10 @@
 //   event_layer_dispatch.cpp  SetEvent and the card of every event type
 //   event_layer_excuses.cpp   the excuse lists, the contest, the die and its outcome
 //   event_layer_boss.cpp      the boss stepping in, his level-up, the trial and its finish
-//   event_layer_daily.cpp     the ordinary answers, the weekend, the lottery, the police
-//   event_layer_death.cpp     death, the endings and the second-try offer
+//   event_layer_daily.cpp     the ordinary answers, the shop over them, the lottery, the police
+//   event_layer_weekend.cpp   the day off: its choices and their result pages
+//   event_layer_death.cpp     death and the second-try offer
+//   event_layer_ending.cpp    the ending pages and their band
 //   event_layer_tutorial.cpp  the guided tour
 #include <cstdint>
 #include <memory>
@@ -86,7 +88,7 @@ class EventLayer : public TouchBlockLayer {
     void HammerEffect();
     void FinishHimEffect();
 
-    // ---- ordinary answers, weekend, lottery, police (event_layer_daily.cpp) ----
+    // ---- ordinary answers, lottery, police (event_layer_daily.cpp), weekend (event_layer_weekend.cpp) ----
     void AnswerTakeTaxi(Pressed pressed);
     void AnswerWalk(Pressed pressed);
     void AnswerFollow(Pressed pressed);
@@ -122,7 +124,7 @@ class EventLayer : public TouchBlockLayer {
     // Appends one prize class to the result text and adds its prize to the total.
     void DrawPrize(std::string& text, int64_t& total, const char* key, int count, int prize);
 
-    // ---- death, endings and the second-try offer (event_layer_death.cpp) ----
+    // ---- death and the second-try offer (event_layer_death.cpp), endings (event_layer_ending.cpp) ----
     // The death screen for this cause; every death of the event screen comes through here.
     void Die(int cause);
     void GameOver(Pressed pressed);
@@ -158,18 +160,24 @@ class EventLayer : public TouchBlockLayer {
     bool Init();
 
     // ---- helpers shared by the files ----
+    // Empties content and stops its pending steps: the current event's screens are over.
+    void ClearContent();
     // The visible size, the frame every screen of the event is laid out in.
     static engine::Size Visible();
     // A picture by resource ID at the screen centre in content; null when missing.
     std::shared_ptr<engine::Sprite> AddCentrePicture(const char* resourceID, int z = 0);
-    // A line of the boss: a black label of size 50 at (w/2, h - fromTop) in content.
-    void AddBossLine(const std::string& text, float fromTop);
+    // A line of the boss: a black label of size 50 at (w/2, h - fromTop) on a light band,
+    // both in the node returned (in content).
+    engine::Node* AddBossLine(const std::string& text, float fromTop);
     // Runs a member of this screen after `delay` seconds, as an action of content.
     void After(float delay, void (EventLayer::*step)());
     // Binds a balloon handler of this screen as a button callback.
     engine::MenuItem::Callback Bind(void (EventLayer::*handler)(Pressed));
     // A warning over content while the card stays open.
     void Warn(const char* textKey);
+    // The shop over what the screen shows (the merchant's card, the weekend), at z-order
+    // 100; it removes itself when closed (event_layer_daily.cpp).
+    void OpenShop();
     // Hides the screen without running any callback (an event that turns out to have
     // nothing to show, the refused trial), leaving the main screen as Close would.
     void Dismiss();

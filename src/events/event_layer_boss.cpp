@@ -153,7 +153,8 @@ void EventLayer::FinishHim() {
         return;
     }
     AddCentrePicture("BOSS_AFTER_TRIAL");
-    AddBossLine(Text("BOSS_DLG9"), 100);
+    // His plea gives way to the choice, whose heading stands where it stood.
+    RunDelayAction(AddBossLine(Text("BOSS_DLG9"), 100), 2, engine::Hide::Create());
 
     engine::Size screen = Visible();
     float w = screen.width, h = screen.height;

@@ -1,4 +1,4 @@
-// The ordinary answers of the daily cards, the merchant, the police and the lottery.
+// The ordinary answers of the daily cards, the shop over them, the police and the lottery.
 #include <algorithm>
 #include <climits>
 
@@ -6,6 +6,7 @@
 #include "events/event_layer.h"
 #include "events/lotto.h"
 #include "state/game_data.h"
+#include "ui/shopping_layer.h"
 
 namespace {
 
@@ -137,10 +138,20 @@ void EventLayer::GetWallet(Pressed) {
     Close();
 }
 
-// ---- the merchant
+// ---- the shop, over the merchant's card or the weekend
 
 void EventLayer::BuyFromMerchant(Pressed) {
-    Close();
+    OpenShop();
+}
+
+void EventLayer::OpenShop() {
+    // Closing the shop returns to what is under it: the card, whose other answer closes
+    // the event, or the weekend, where another choice is still to be made.
+    auto shop = ShoppingLayer::create();
+    if (!shop) return;
+    shop->SetPosition(0, 0);
+    shop->Refresh();
+    AddChild(shop, 100);
 }
 
 // ---- the police
@@ -179,20 +190,3 @@ std::string EventLayer::DrawLotto() {
 void EventLayer::DrawPrize(std::string& text, int64_t& total, const char* key, int count, int prize) {
     lotto::DrawPrize(text, total, key, count, prize);
 }
-
-// ---- the weekend
-
-void EventLayer::ShowWeekend() {
-    Close();
-}
-void EventLayer::CreateWeekendAction(engine::DrawNode*, engine::Menu*, const char*, const char*, int, float,
-                                     float) {}
-void EventLayer::WeekendSelection(Pressed) {
-    Close();
-}
-void EventLayer::SimpleEvent(const std::string&, const std::string&) {
-    Close();
-}
-void EventLayer::NewRelative() {}
-void EventLayer::NewDoll() {}
-void EventLayer::NewMedicine() {}

@@ -340,7 +340,7 @@ struct EventLayer::CardTexts {
 void EventLayer::SetEvent(const EventData& event) {
     ++shownEvents;
     SetVisible(true);
-    content->RemoveAllChildren();
+    ClearContent();
     eventType = event.type;
     onSuccess = event.onSuccess;
     onFailure = event.onFailure;

@@ -14,6 +14,8 @@ namespace {
 constexpr float kBarWidth = 400;
 constexpr float kBarHeight = 40;
 constexpr float kFontSize = 32;
+constexpr float kCalendarWidth = 280;
+constexpr float kGap = 6;
 const engine::Color3B kExtraColour{251, 247, 130};
 const engine::Color3B kHungryColour{255, 19, 24};
 
@@ -69,7 +71,10 @@ bool StatusLayer::Init() {
     CreateSprite(this, state.GetResource("EXTRA_MARK"), 50, h - 150, 2);
     extraBar = Bar(this, h - 170, kExtraColour);
     extraLabel = LeftLabel(this, 500, h - 150, engine::Color3B::Black());
-    CreateSprite(this, state.GetResource("MONEY_MARK"), w / 2, h - 30, 2);
+    auto moneyMark = CreateSprite(this, state.GetResource("MONEY_MARK"), w / 2, h - 30, 2);
+    // A long calendar line stops short of the money icon beside it.
+    calendarWidth = kCalendarWidth;
+    if (moneyMark) calendarWidth = std::min(calendarWidth, moneyMark->GetBoundingBox().MinX() - 20 - kGap);
     moneyLabel = LeftLabel(this, w / 2 + 30, h - 30, engine::Color3B::Black());
     hungryLabel = LeftLabel(this, 20, h - 210, kHungryColour);
     Refresh();
@@ -85,7 +90,7 @@ void StatusLayer::Refresh() {
     std::string calendar = state.GetSystemString("CALENDAR");
     ReplaceString(calendar, "{WEEK}", game->GetWeek());
     ReplaceString(calendar, "{DAY}", DayName(game->GetDayOfWeek()));
-    ShowText(calendarLabel.get(), calendar, 280);
+    ShowText(calendarLabel.get(), calendar, calendarWidth);
 
     int health = game->GetPlayerAsset(GameData::ASSET_HEALTH);
     int healthMax = game->GetHealthMax();

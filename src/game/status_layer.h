@@ -35,4 +35,5 @@ class StatusLayer : public engine::Layer {
     std::shared_ptr<engine::Label> hungryLabel;
     std::shared_ptr<engine::LayerColor> healthBar;
     std::shared_ptr<engine::LayerColor> extraBar;
+    float calendarWidth = 280;
 };

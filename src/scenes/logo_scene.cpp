@@ -2,15 +2,16 @@
 
 #include "content/game_state.h"
 #include "content/sprite_sheet_hooks.h"
-#include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "scenes/scene_manager.h"
 #include "sound/game_sound.h"
 #include "ui/creation.h"
 
 namespace {
-// Long enough for the logo to be drawn before the loading holds the frame.
-constexpr float kLoadingDelay = 0.1f;
+constexpr float kLogoSeconds = 0.1f;
+// A step scheduled while the scene is built first runs before the scene is drawn; the
+// second runs after the logo is on screen.
+constexpr int kFramesBeforeLoading = 2;
 }  // namespace
 
 std::shared_ptr<engine::Scene> Logo::scene() {
@@ -31,16 +32,31 @@ Logo::Logo() : engine::LayerColor({255, 255, 255, 255}) {}
 bool Logo::init() {
     engine::Size screen = engine::Director::Get().GetVisibleSize();
     CreateSprite(this, "images/logo.png", screen.width / 2, screen.height / 2);
-    RunDelayAction(this, kLoadingDelay, engine::CallFunc::Create([this] { GotoTitle(); }));
+    Schedule([this](float dt) { Step(dt); });
     return true;
 }
 
-void Logo::GotoTitle() {
+void Logo::Step(float dt) {
+    if (frames > 0) shownFor += dt;
+    if (++frames >= kFramesBeforeLoading) Load();
+    if (loaded && shownFor >= kLogoSeconds) {
+        Unschedule();
+        GotoTitle();
+    }
+}
+
+void Logo::Load() {
+    if (loaded) return;
+    loaded = true;
     GameState& state = GameState::getInstance();
     state.Init();
     GameSound::getInstance().Init();
     GameSound::getInstance().PreloadEffect("ITEM");
     LoadSpriteSheet(state.GetResourcePath("UI_PLIST"));
     state.SetSaveSlot(0);
+}
+
+void Logo::GotoTitle() {
+    Load();
     SceneManager::getInstance().NextScene(SCENE_TITLE, EFFECT_NONE, 0.5f);
 }

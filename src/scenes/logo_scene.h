@@ -1,5 +1,7 @@
 #pragma once
-// The first scene: the logo on white while the game loads, then the title.
+// The first scene: the logo on white while the game loads, then the title. The loading
+// starts as soon as the logo has been drawn once, and the title follows when the logo has
+// been up for a tenth of a second or the loading is done, whichever comes later.
 #include <memory>
 
 #include "engine/core/scene.h"
@@ -10,10 +12,16 @@ class Logo : public engine::LayerColor {
     static std::shared_ptr<Logo> create();
     Logo();
 
-    // Loads the catalogue, the sound and the interface sheet, selects save slot 0 and
-    // moves on to the title.
+    // Loads the catalogue, the sound and the interface sheet and selects save slot 0; once.
+    void Load();
+    // Loads (when not done yet) and moves on to the title.
     void GotoTitle();
 
   private:
     bool init();
+    void Step(float dt);
+
+    int frames = 0;
+    float shownFor = 0;
+    bool loaded = false;
 };

@@ -1,5 +1,7 @@
 #include "ui/ability_layer.h"
 
+#include <algorithm>
+
 #include "content/game_state.h"
 #include "content/text_assembly.h"
 #include "engine/core/director.h"
@@ -86,7 +88,14 @@ void AbilityLayer::ShowTitle(const std::string& icon, const std::string& title, 
     auto label = CreateLabel(contentNode.get(), title, kTitleX, y, 32);
     if (!label) return;
     label->SetAnchorPoint(kLeftMiddle);
-    FitLabel(label.get(), kTitleWidth);
+    // A long title ("Drug tolerance") keeps to its column; it shrinks a little in height as
+    // well, so its letters are not squeezed out of shape.
+    float width = label->GetContentSize().width;
+    if (width > kTitleWidth) {
+        float squeeze = kTitleWidth / width;
+        label->SetScaleX(squeeze);
+        label->SetScaleY(std::max(squeeze, 0.8f));
+    }
 }
 
 void AbilityLayer::ShowValue(float y, const std::string& value) {

@@ -35,6 +35,10 @@ bool ScrollLayer::init() {
 void ScrollLayer::OnEnter() {
     engine::Node::OnEnter();
     touch_.Attach(this);
+    if (engine::TouchListener* listener = touch_.Get()) {
+        listener->claimsAt = [this](engine::Vec2 world) { return ClaimsAt(world); };
+        listener->tapTargets = [this] { return TapTargets(); };
+    }
 }
 
 void ScrollLayer::OnExit() {
@@ -67,6 +71,34 @@ bool ScrollLayer::TouchBegan(const engine::Touch& touch) {
     moveDistance = 0;
     touchStartMs = NowMilliseconds();
     return true;
+}
+
+bool ScrollLayer::ClaimsAt(engine::Vec2 world) const {
+    if (!IsVisible() || !touchable) return false;
+    engine::Vec2 origin = ConvertToWorldSpace({0, 0});
+    engine::Size size = scrollNode->GetBoundingBox().size;
+    return engine::Rect(origin.x, origin.y, size.width, size.height).Contains(world);
+}
+
+// The point TouchEnded tests an item with, turned back into a design point.
+std::vector<engine::TapTarget> ScrollLayer::TapTargets() const {
+    std::vector<engine::TapTarget> targets;
+    engine::Vec2 offset = ConvertToWorldSpace({0, 0}) + scrollNode->GetPosition() + fixedTouchPos;
+    for (auto it = touchItems.rbegin(); it != touchItems.rend(); ++it) {
+        const std::shared_ptr<engine::Node>& item = *it;
+        if (!item || !item->IsVisible()) continue;
+        engine::Rect box = item->GetBoundingBox();
+        engine::Vec2 centre = offset + engine::Vec2{box.MidX(), box.MidY()};
+        if (!ClaimsAt(centre) || !AcceptsTapAt(centre)) continue;
+        // The first item in front at that point takes the tap.
+        engine::Vec2 local = centre - offset;
+        bool first = true;
+        for (auto front = touchItems.rbegin(); front != it; ++front) {
+            if (*front && (*front)->IsVisible() && (*front)->GetBoundingBox().Contains(local)) first = false;
+        }
+        if (first) targets.push_back({item.get(), centre});
+    }
+    return targets;
 }
 
 void ScrollLayer::TouchMoved(const engine::Touch& touch) {

@@ -41,6 +41,15 @@ class ScrollLayer : public engine::Node {
     virtual void TouchEvent(engine::Node* item) {}
     virtual void TouchLongEvent(engine::Node* item) { TouchEvent(item); }
 
+    // What the question of what can be tapped asks (engine/core/tappable.h): whether a touch
+    // at a design point would be claimed, and the centres of the items a tap there would
+    // reach, front first (those now inside the window).
+    bool ClaimsAt(engine::Vec2 world) const;
+    std::vector<engine::TapTarget> TapTargets() const;
+    // Whether a tap at this design point may reach an item: a derived screen keeps its fixed
+    // panels out.
+    virtual bool AcceptsTapAt(engine::Vec2 world) const { return true; }
+
   protected:
     std::shared_ptr<engine::Node> scrollNode;
     std::vector<std::shared_ptr<engine::Node>> touchItems;

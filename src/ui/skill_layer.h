@@ -46,6 +46,7 @@ class SkillLayer : public ScrollLayer {
     bool TouchBegan(const engine::Touch& touch) override;
     void TouchMoved(const engine::Touch& touch) override;
     void TouchEnded(const engine::Touch& touch) override;
+    bool AcceptsTapAt(engine::Vec2 world) const override { return !IsOnFixedPanel(world); }
 
     Skill* GetSelectedSkill() const { return selectedSkill; }
     bool IsLevelUpEnabled() const { return levelUpEnabled; }

@@ -32,6 +32,8 @@ class SwallowingTouch {
         listener_ = MakeSwallowingListener(layer);
         layer->AddTouchListener(listener_);
     }
+    // The installed listener (null before Attach), for the layer to say what it claims.
+    engine::TouchListener* Get() const { return listener_.get(); }
     void Detach(engine::Node* layer) {
         if (!listener_) return;
         layer->RemoveTouchListener(listener_.get());

@@ -2,6 +2,7 @@
 // screen, and the refusals that leave the card open.
 #include "event_fixture.h"
 #include "events/event_card.h"
+#include "ui/shopping_layer.h"
 
 namespace {
 
@@ -164,6 +165,29 @@ TEST_F(DailyAnswersTest, FoodPoisonKillsOnlyWhatItLeavesAtZero) {
     // The death empties the queue: nothing else comes before it.
     EXPECT_EQ(host.QueuedTypes(), (std::vector<int>{ToInt(EventType::Death)}));
     EXPECT_EQ(host.queue.front().value, 7);
+}
+
+TEST_F(DailyAnswersTest, TheMerchantsShopOpensOverHisCardWhichStaysAnswerable) {
+    SetMoney(100);
+    Show(Recorded(EventType::Merchant));
+    order.clear();
+    ASSERT_TRUE(Answer(0));
+    ShoppingLayer* shop = nullptr;
+    for (const auto& child : Layer().GetChildren()) {
+        if (auto* found = dynamic_cast<ShoppingLayer*>(child.get())) shop = found;
+    }
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->GetLocalZOrder(), 100);
+    EXPECT_TRUE(order.empty());
+    ASSERT_TRUE(Driver().TapText(Text("CLOSE")));
+    Driver().Step();
+    EXPECT_TRUE(Layer().IsVisible());
+    EXPECT_TRUE(order.empty());
+    // The card's second answer closes the event.
+    ASSERT_TRUE(Answer(1));
+    Driver().Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"close"}));
+    EXPECT_FALSE(Layer().IsVisible());
 }
 
 }  // namespace

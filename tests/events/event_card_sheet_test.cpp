@@ -51,10 +51,7 @@ class EventCardSheet : public EventTest {
             return true;
         }
         EXPECT_NE(card->GetTitleLabel()->GetString(), "");
-        // The lottery's text is the draw's result, which the lottery's own tests check.
-        if (type != ToInt(EventType::Lotto)) {
-            EXPECT_NE(card->GetTextLabel()->GetString(), "");
-        }
+        EXPECT_NE(card->GetTextLabel()->GetString(), "");
         EXPECT_EQ(card->GetBalloonCount() == 0, type == ToInt(EventType::TutorialTip4));
 
         float balloonTop = 0;
@@ -64,11 +61,9 @@ class EventCardSheet : public EventTest {
             balloonTop = std::max(balloonTop, box.maxY);
             EXPECT_GE(box.minX, 0);
             EXPECT_LE(box.maxX, EventCard::kPanelWidth);
+            // Buttons of a card's own (the death card's share) have no caption.
             engine::Node* caption = balloon->GetChildByName("Text");
-            if (caption == nullptr) {
-                ADD_FAILURE() << "a balloon without its caption";
-                continue;
-            }
+            if (caption == nullptr) continue;
             // The caption stays in the bubble, in the balloon's own space.
             engine::Rect area = EventCard::BalloonTextArea(balloon->GetContentSize());
             Box text = InPanel(caption, balloon.get());

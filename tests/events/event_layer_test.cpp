@@ -75,6 +75,23 @@ TEST_F(EventLayerTest, AnEventShownFromACallbackStaysShown) {
     EXPECT_NE(Driver().Find(Text("EVENT_SUMMER_TEXT")), nullptr);
 }
 
+// A closed event's pending steps (the faces of a roll, the boss's reaction) die with it.
+TEST_F(EventLayerTest, NothingOfAClosedRollReachesTheNextEvent) {
+    Game().TutorialDone(1);
+    Show(Recorded(EventType::TryLeave));
+    ASSERT_TRUE(Driver().TapText(Text("LEAVE_ANSWER1")));
+    Driver().StepSeconds(1.1f);
+    ASSERT_TRUE(Driver().TapText(Text("LEAVE_CAUSE8")));  // the boss's win, a second away
+    Layer().Close();
+    Driver().Step();
+    order.clear();
+    Show(Recorded(EventType::Fall));
+    Driver().StepSeconds(3.0f);
+    EXPECT_TRUE(order.empty());
+    EXPECT_TRUE(Driver().Visible(Driver().Find(Text("EVENT_FALL_TEXT"))));
+    EXPECT_EQ(Driver().Find(Text("BOSS_DLG2")), nullptr);
+}
+
 TEST_F(EventLayerTest, EffectsPlayedDuringAnEventAreForgottenWhenItCloses) {
     Show(EventType::Dung);
     EXPECT_EQ(Layer().GetPlayedEffects(), (std::vector<std::string>{"FAILED"}));

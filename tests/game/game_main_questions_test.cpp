@@ -8,6 +8,7 @@
 
 #include "engine/core/notification_center.h"
 #include "game_main_fixture.h"
+#include "scenes/title_scene.h"
 #include "ui/custom_message_box.h"
 #include "ui/item_layer.h"
 #include "ui/result_layer.h"
@@ -110,6 +111,28 @@ TEST_F(GameMainQuestionsTest, TheBackKeyClosesWhatIsInFrontAndAsksToQuitFromTheB
     Driver().Back();
     EXPECT_TRUE(Main().GetEventLayer()->IsVisible());
     EXPECT_FALSE(Main().IsInputBlocked());
+}
+
+TEST_F(GameMainQuestionsTest, QuittingGoesToTheTitleWithoutSaving) {
+    GameData& game = Fresh();
+    Enter();
+    Main().SaveGame();
+    game.SetPlayerAsset(GameData::ASSET_MONEY, 777);
+    Main().BackToTitle();
+    Driver().Step(1);
+    ASSERT_TRUE(Driver().TapText(Text("YES")));
+    Driver().Step(2);
+    engine::Scene* running = engine::Director::Get().GetRunningScene();
+    ASSERT_NE(running, nullptr);
+    bool title = false;
+    for (const auto& child : running->GetChildren()) title |= dynamic_cast<Title*>(child.get()) != nullptr;
+    EXPECT_TRUE(title);
+    // The main screen has gone and left the title's run alone; the slot holds the last auto-save.
+    GameData* now = GameState::getGame();
+    EXPECT_TRUE(now == nullptr || now->GetGameMain() == nullptr);
+    Json::Value saved;
+    ASSERT_TRUE(GameDataBase::LoadZip(Slot(), saved));
+    EXPECT_EQ(saved["ABILITY_MONEY"].asInt(), 300);
 }
 
 TEST_F(GameMainQuestionsTest, TheBackKeyOnTheWeeklyAccountClosesItAsItsButtonWould) {

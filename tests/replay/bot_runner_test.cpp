@@ -60,8 +60,11 @@ TEST_F(BotRunnerTest, EachFaultEndsItsGameWithAReplayReachingIt) {
             std::string error;
             ASSERT_TRUE(engine::ReadRecording(result.replay, recording, error)) << c.fault << ": " << error;
             EXPECT_EQ(recording.header.seed, result.seed);
-            // Every frame up to the fault: the process died in frame 120.
-            EXPECT_EQ(recording.frameCount, 120u) << c.fault;
+            // Every frame up to the fault, which came in the bot's frame 120 (the frames spent in
+            // the background run no game step and are not recorded); a recording written a
+            // second at a time would hold 60.
+            EXPECT_GT(recording.frameCount, 100u) << c.fault;
+            EXPECT_LE(recording.frameCount, 120u) << c.fault;
         }
         EXPECT_EQ(done.results[1].seed, 11u);
         EXPECT_GT(done.speed.cpuSeconds, 0);

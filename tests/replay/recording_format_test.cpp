@@ -19,6 +19,7 @@ engine::RecordingHeader SomeHeader() {
     header.language = "JPN";
     header.contentDigest = "0123456789abcdef";
     header.clockStartMicros = 1700000000123456;
+    header.utcOffsetSeconds = -9000;
     header.frameSize = {720, 1280};
     header.startFiles = {{"setting.json", "{\"LANGUAGE\":2}"},
                          {"game0.sav", std::string("KALVEXA_\0\x01\xff", 11)}};
@@ -74,6 +75,7 @@ TEST(RecordingFormat, EverythingWrittenReadsBackExactly) {
     EXPECT_EQ(header.language, "JPN");
     EXPECT_EQ(header.contentDigest, expected.contentDigest);
     EXPECT_EQ(header.clockStartMicros, expected.clockStartMicros);
+    EXPECT_EQ(header.utcOffsetSeconds, -9000);
     EXPECT_EQ(header.frameSize.width, 720);
     ASSERT_EQ(header.startFiles.size(), 2u);
     EXPECT_EQ(header.startFiles[1].name, "game0.sav");
@@ -159,6 +161,8 @@ TEST(RecordingFormat, DamagedFilesAreRefusedNamingTheLineAndTheFault) {
         {Damaged("\"language\":\"JPN\"", "\"language\":\"DEU\""), "line 1: the language"},
         {Damaged("\"seed\":4000000000", "\"seed\":5000000000"), "line 1: \"seed\" is out of range"},
         {Damaged("\"seed\":4000000000", "\"seed\":-1"), "line 1: \"seed\" is out of range"},
+        {Damaged("\"utcOffset\":-9000", "\"utcOffset\":-9001"), "line 1: \"utcOffset\" is not whole minutes"},
+        {Damaged("\"utcOffset\":-9000", "\"utcOffset\":90000"), "line 1: \"utcOffset\" is out of range"},
         {Damaged("\"name\":\"game0.sav\"", "\"name\":\"../game0.sav\""),
          "line 1: a file name is not a plain name"},
         {Damaged("\"name\":\"game0.sav\"", "\"name\":\".profile\""),

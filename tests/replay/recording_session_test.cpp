@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/app/content_digest.h"
+#include "engine/app/local_time_zone.h"
 
 namespace {
 
@@ -113,6 +115,22 @@ TEST_F(RecordingSessionTest, ARecordingGetsASeedALanguageAndTheContentItRunsOn) 
     options.record = (directory_ / "new.jsonl").string();
     EXPECT_FALSE(engine::RecordingSession().Prepare(options, error));
     EXPECT_NE(error.find("cannot read the content"), std::string::npos) << error;
+}
+
+TEST_F(RecordingSessionTest, AReplayWritesItsDatesInTheRecordedTimeZone) {
+    const char* before = std::getenv("TZ");
+    std::string saved = before ? before : "";
+    std::time_t now = 1767225600;
+    for (int32_t offset : {32400, -16200, 0}) {
+        engine::UseFixedUtcOffset(offset);
+        EXPECT_EQ(engine::UtcOffsetAt(now), offset);
+    }
+    if (before) {
+        setenv("TZ", saved.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 }
 
 TEST_F(RecordingSessionTest, TheStartFilesAreTheDirectorysPlainFilesInNameOrder) {

@@ -92,7 +92,9 @@ TEST_P(LockedScreenTest, IsReportedWithAReplayThatReproducesIt) {
     ASSERT_TRUE(bot::ReplayGame(
         spec.recording, spec, [&replayed] { replayed = bot::LookAtGame(); }, error))
         << error;
-    EXPECT_EQ(replayed.front, "engine::Scene > (anonymous namespace)::SwallowingScreen");
+    EXPECT_EQ(replayed.front, result.failureDetail.substr(0, result.failureDetail.find(" in front")));
+    EXPECT_NE(replayed.front.find(" > (anonymous namespace)::SwallowingScreen"), std::string::npos)
+        << replayed.front;
     ASSERT_EQ(replayed.buttons.size(), decoy ? 1u : 0u);
     if (decoy) {
         EXPECT_EQ(replayed.buttons.front().caption, "OK");

@@ -45,6 +45,16 @@ TEST_F(EndingTest, UnreachedEndingsAreDimmedAndAReachedOneIsReplayed) {
     ASSERT_TRUE(Driver().TapNode(Row(1)));
     EXPECT_EQ(events->GetEventType(), static_cast<int>(EventType::EndingReplay));
     EXPECT_EQ(events->GetEndingNumber(), 1);
+    // The pages play, the band names the ending, and its OK comes back to the gallery.
+    for (int second = 0; second < 60 && VisibleCount(Text("ENDING_NAME1")) < 2; ++second)
+        Driver().StepSeconds(1);
+    Screenshot("ending_replayed_kor");
+    ASSERT_TRUE(Driver().TapText(Text("OK")));
+    Driver().Step(2);
+    Ending* again = Active<Ending>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, gallery);
+    EXPECT_FALSE(again->GetEventLayer()->IsVisible());
 }
 
 TEST_F(EndingTest, TheBackKeyAndTheBackButtonLeadToTheTitle) {

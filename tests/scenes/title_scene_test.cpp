@@ -212,6 +212,28 @@ TEST_F(TitleTest, TheWindowsCloseButtonIsTheBackKeyOfTheSceneInFront) {
     EXPECT_NE(TheTitle(), nullptr);
 }
 
+TEST_F(TitleTest, APauseIsKeptWhenTheWindowIsMinimisedAndRestored) {
+    Launch();
+    auto window = [this](Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        Driver().App().ProcessEvent(event);
+    };
+    engine::Director& director = engine::Director::Get();
+    GameState::getInstance().PauseGame();
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_FALSE(director.IsAnimating());
+    EXPECT_TRUE(GameState::getInstance().IsPaused());
+    GameState::getInstance().ResumeGame();
+    EXPECT_TRUE(director.IsAnimating());
+    window(SDL_WINDOWEVENT_HIDDEN);
+    EXPECT_FALSE(director.IsAnimating());
+    window(SDL_WINDOWEVENT_SHOWN);
+    EXPECT_TRUE(director.IsAnimating());
+}
+
 TEST_F(TitleTest, TwoTapsInOneFrameOnStartStartOneRun) {
     Launch();
     engine::Node* caption = Driver().Find(Text("START"));

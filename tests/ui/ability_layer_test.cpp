@@ -1,6 +1,7 @@
 // The character sheet: every row from the run, rebuilt on each refresh.
 #include "ui/ability_layer.h"
 
+#include "engine/render/label.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -25,7 +26,6 @@ TEST_F(AbilityLayerTest, RowsShowTheRunAndARefreshReplacesThem) {
     engine::Node* row = Driver().Find(Text("BOSS_SKILL3"));
     ASSERT_NE(row, nullptr);
     EXPECT_FLOAT_EQ(row->GetPositionY(), AbilityLayer::GetDataY(11));
-    Screenshot("ability_kor");
 
     Game().SetPlayerName("이영희");
     sheet->Refresh();
@@ -34,6 +34,26 @@ TEST_F(AbilityLayerTest, RowsShowTheRunAndARefreshReplacesThem) {
     EXPECT_NE(Driver().Find("이영희"), nullptr);
     ASSERT_TRUE(Driver().TapText(Text("OK")));
     EXPECT_FALSE(sheet->IsVisible());
+}
+
+TEST_F(AbilityLayerTest, TheSheetInEveryLanguage) {
+    for (GameSetting::Language language :
+         {GameSetting::LANGUAGE_KOR, GameSetting::LANGUAGE_ENG, GameSetting::LANGUAGE_JPN}) {
+        Boot(language);
+        auto sheet = AbilityLayer::create();
+        ASSERT_NE(sheet, nullptr);
+        Scene().AddChild(sheet, 10);
+        Game().SetPlayerAsset(GameData::ASSET_MONEY, 123456);
+        Game().SetPlayerAsset(GameData::ASSET_KALVEXA, 4200);
+        sheet->Refresh();
+        // Titles keep to their column, left of the values.
+        for (const char* key : {"ABILITY_EXTRA", "ABILITY_KALVEXA", "BOSS_SKILL4", "TOLERANCE"}) {
+            auto* title = dynamic_cast<engine::Label*>(Driver().Find(Text(key)));
+            ASSERT_NE(title, nullptr) << key;
+            EXPECT_LE(title->GetPositionX() + title->GetContentSize().width * title->GetScaleX(), 230) << key;
+        }
+        Screenshot("ability_" + GameSetting::GetLanguageID(language));
+    }
 }
 
 }  // namespace

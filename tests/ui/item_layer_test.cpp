@@ -11,6 +11,9 @@ class ItemLayerTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        MakeList();
+    }
+    void MakeList() {
         items = ItemLayer::create();
         ASSERT_NE(items, nullptr);
         items->SetVisible(false);
@@ -186,7 +189,24 @@ TEST_F(ItemLayerTest, ItemsThatAreHeldNotUsedCanBeLookedAtOnly) {
     EXPECT_EQ(items->GetCursor(), 0);
     EXPECT_NE(items->GetHelpLabel()->GetString(), "");
     EXPECT_FALSE(items->GetUseButton()->IsEnabled());
-    Screenshot("item_list_kor");
+}
+
+TEST_F(ItemLayerTest, AFullPageInEveryLanguageKeepsItsHelpOnScreen) {
+    for (GameSetting::Language language :
+         {GameSetting::LANGUAGE_KOR, GameSetting::LANGUAGE_ENG, GameSetting::LANGUAGE_JPN}) {
+        items.reset();
+        Boot(language);
+        MakeList();
+        for (const auto& item : GameState::getInstance().GetItemList()) Game().AddItem(item.get(), 3);
+        Game().SetPlayerAsset(GameData::ASSET_STOCK2, 150);
+        Game().AddItem("ITEM_STOCK2", 0, 100);  // bought at 100: the card shows its earning
+        Open(ItemLayer::TYPE_MAIN);
+        Select("ITEM_ONLINE_COURSE");
+        engine::Label* help = items->GetHelpLabel();
+        float width = help->GetContentSize().width * help->GetScaleX();
+        EXPECT_LE(width, Screen().width - 40 + 1) << help->GetString();
+        Screenshot("item_list_" + GameSetting::GetLanguageID(language));
+    }
 }
 
 }  // namespace

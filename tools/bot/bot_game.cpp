@@ -75,6 +75,7 @@ class BotGame {
     void StepFrame();
     void Perform(const BotAction& action);
     void Fail(const std::string& kind, const std::string& detail);
+    void Trace(const GameView& view, const BotAction& action) const;
     bool IsOver(const GameView& view);
 
     GameSpec spec_;
@@ -198,6 +199,20 @@ void BotGame::Perform(const BotAction& action) {
     for (int i = 0; i < action.frames; ++i) StepFrame();
 }
 
+void BotGame::Trace(const GameView& view, const BotAction& action) const {
+    std::string buttons;
+    for (const Button& button : view.buttons) {
+        char at[48];
+        std::snprintf(at, sizeof at, "@%.0f,%.0f", button.centre.x, button.centre.y);
+        buttons +=
+            (buttons.empty() ? "" : " ") + (button.caption.empty() ? std::string("[]") : button.caption) + at;
+    }
+    engine::Log("Bot: frame %lld day %d %02d:%02d, %s%s, buttons {%s}: %s, then %d frames",
+                static_cast<long long>(frames_), view.day + 1, view.clockMinutes / 60, view.clockMinutes % 60,
+                view.front.c_str(), view.animating ? ", moving" : "", buttons.c_str(), action.what.c_str(),
+                action.frames);
+}
+
 void BotGame::Fail(const std::string& kind, const std::string& detail) {
     result_.outcome = GameResult::Outcome::Failure;
     result_.failureKind = kind;
@@ -244,12 +259,7 @@ GameResult BotGame::Play() {
             }
             if (frames_ >= lastFrame) break;  // unfinished
             BotAction action = policy->Choose(view, random_);
-            if (spec_.trace) {
-                engine::Log("Bot: frame %lld day %d %02d:%02d, %s, %zu buttons%s: %s, then %d frames",
-                            static_cast<long long>(frames_), view.day + 1, view.clockMinutes / 60,
-                            view.clockMinutes % 60, view.front.c_str(), view.buttons.size(),
-                            view.animating ? ", moving" : "", action.what.c_str(), action.frames);
-            }
+            if (spec_.trace) Trace(view, action);
             before = frames_;
             tapped = action.kind == BotAction::Kind::Tap;
             Perform(action);

@@ -191,6 +191,7 @@ void Batch::ShowProgress(bool last) {
     bool terminal = isatty(STDOUT_FILENO);
     size_t step = std::max<size_t>(1, results_.size() / 20);
     if (!terminal && !last && finished_ - lastShown_ < step) return;
+    if (!terminal && last && finished_ == lastShown_) return;
     lastShown_ = finished_;
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     double perMinute = seconds > 0 ? static_cast<double>(finished_) * 60 / seconds : 0;

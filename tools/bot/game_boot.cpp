@@ -5,23 +5,23 @@
 #include "content/sprite_sheet_hooks.h"
 #include "engine/app/clock.h"
 #include "engine/app/files.h"
-#include "engine/audio/audio_engine.h"
+#include "engine/app/local_time_zone.h"
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"
-#include "engine/render/font_provider.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
-#include "game/game_main.h"
 #include "platform/engine_bindings.h"
+#include "platform/game_launch.h"
 #include "scenes/scene_manager.h"
 #include "sound/game_sound.h"
-#include "state/game_data.h"
 #include "state/random.h"
 
 namespace bot {
 
 bool BootGame(engine::Application& app, const BootOptions& options) {
+    // Save dates in UTC: a bot game is the same game on every machine.
+    engine::UseFixedUtcOffset(0);
     engine::LaunchOptions launch;
     launch.headless = true;
     launch.hasSeed = launch.hasShuffleSeed = true;
@@ -34,39 +34,21 @@ bool BootGame(engine::Application& app, const BootOptions& options) {
     engine::FileSystem& files = engine::FileSystem::Get();
     files.SetContentRoot(options.contentRoot);
     files.SetWritablePath(options.writableDirectory);
-    engine::FontProvider::SetLanguage(options.language);
+    PrepareGameLaunch(launch);
     // The bot draws a frame in hundreds, if any: pictures are read when first drawn.
     engine::Texture::SetDeferredDecoding(true);
     engine::ApplicationConfig config;
     config.headless = true;
-    return app.Init(config);
+    if (!app.Init(config)) return false;
+    StartGame(app);
+    return true;
 }
-
-namespace {
-
-std::shared_ptr<engine::Scene> MainScreenOnANewRun() {
-    GameSetting& setting = GameSetting::getInstance();
-    setting.Init();
-    setting.Load();
-    GameState& state = GameState::getInstance();
-    state.Init();
-    engine::SpriteFrameCache::Get().LoadSheet(state.GetResourcePath("UI_PLIST"));
-    state.SetSaveSlot(0);
-    GameSound::getInstance().Init();
-    state.CreateGame();
-    GameState::getGame()->NewGame();
-    return GameMain::scene();
-}
-
-}  // namespace
 
 void StartFirstScene(engine::Application& app, const BootOptions& options) {
     if (options.firstScene) {
         engine::Director::Get().RunWithScene(options.firstScene());
-    } else if (app.HasFirstScene()) {
-        app.StartFirstScene();
     } else {
-        engine::Director::Get().RunWithScene(MainScreenOnANewRun());
+        app.StartFirstScene();
     }
 }
 

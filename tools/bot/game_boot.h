@@ -21,12 +21,11 @@ struct BootOptions {
 };
 
 // Fills and publishes the launch options, binds the game, points the files at the content
-// and the writable directory and starts the application headless. False (logged) when the
-// engine cannot start.
+// and the writable directory, prepares the launch, starts the application headless and
+// sets what the game sets on it (StartGame). False (logged) when the engine cannot start.
 bool BootGame(engine::Application& app, const BootOptions& options);
 
-// Runs the first scene: the options' own, else the game's (the logo, when the game has set
-// it), else the main screen on a new run, loaded the way the logo scene loads the catalogue.
+// Runs the first scene: the options' own, else the game's (the logo).
 void StartFirstScene(engine::Application& app, const BootOptions& options);
 
 // Drops the game's and the engine's singletons, so the next game in this process starts

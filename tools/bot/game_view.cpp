@@ -45,6 +45,16 @@ engine::Node* FrontScreen(engine::Node* root) {
     return root;
 }
 
+// A scene is known by the screen it holds: its first child of a type of its own (Title,
+// GameMain), or by its own type.
+std::string SceneName(engine::Scene& scene) {
+    for (const auto& child : scene.GetChildren()) {
+        std::string name = TypeName(*child);
+        if (name.rfind("engine::", 0) != 0) return name;
+    }
+    return TypeName(scene);
+}
+
 void ReadRun(GameView& view) {
     GameData* game = GameState::getGame();
     if (game == nullptr) return;
@@ -96,7 +106,8 @@ GameView LookAtGame() {
     engine::Node* front = FrontScreen(scene);
     view.front = TypeName(*front);
     view.bareScene = front == scene;
-    if (front != scene) view.front = TypeName(*scene) + " > " + view.front;
+    if (front != scene) view.front = SceneName(*scene) + " > " + view.front;
+    if (front == scene) view.front = SceneName(*scene);
     for (const engine::TappableButton& button : engine::TappableButtons()) {
         view.buttons.push_back({button.node, button.centre, CaptionOf(button.node)});
     }

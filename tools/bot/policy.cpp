@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "random_policy.h"
+#include "steady_policy.h"
 
 namespace bot {
 
 std::unique_ptr<Policy> MakePolicy(const std::string& name) {
     if (name == "random") return std::make_unique<RandomPolicy>();
+    if (name == "steady") return std::make_unique<SteadyPolicy>();
     return nullptr;
 }
 

@@ -1,0 +1,86 @@
+// The evening confrontation through the real main screen: at six the boss is still in, the
+// worker stands up to him, and the excuse and the die decide whether he goes home.
+#include <cstdlib>
+#include <string>
+
+#include "events/event_layer.h"
+#include "game/game_main_fixture.h"
+
+namespace {
+
+class ConfrontationTest : public GameMainTest {
+  protected:
+    // A Monday of week 2, when the boss stays until 23:00, up to the six o'clock card.
+    void ReachSixWithTheBossIn(const char* skill = nullptr, int level = 0) {
+        GameData& game = Boot();
+        game.SetDay(7);
+        if (skill) game.FindSkill(skill)->SetLevel(level);
+        Enter();
+        Main().ChangeSpeed();
+        Main().ChangeSpeed();  // three hours a second
+        EventLayer* events = Main().GetEventLayer();
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            Driver().Step(1);
+            if (!events->IsVisible()) continue;
+            if (events->GetEventType() == ToInt(EventType::TryLeave)) break;
+            CloseEvent();  // the day's other events are not this test's
+        }
+        ASSERT_EQ(events->GetEventType(), ToInt(EventType::TryLeave));
+        ASSERT_TRUE(Main().IsExistBoss());
+        EXPECT_EQ(Main().GetClock()->GetHour(), 18);
+    }
+    // Frames until the event screen lets go (the confrontation's callbacks have run).
+    void StepUntilClosed() {
+        for (int frame = 0; frame < 600 && Main().GetEventLayer()->IsVisible(); ++frame) Driver().Step(1);
+        ASSERT_FALSE(Main().GetEventLayer()->IsVisible());
+    }
+    bool Shown(const char* key) {
+        return Driver().Visible(Driver().Find(GameState::getInstance().GetSystemString(key)));
+    }
+    // Keeps the frame under KALVEXA_KEEP_SCREENSHOTS (or the test's own directory).
+    void Keep(const std::string& name) {
+        const char* keep = std::getenv("KALVEXA_KEEP_SCREENSHOTS");
+        EXPECT_TRUE(Driver().Screenshot((keep ? std::string(keep) + "/" : Driver().WritableDirectory()) +
+                                        name + ".png"));
+    }
+    bool Tap(const char* key) { return Driver().TapText(GameState::getInstance().GetSystemString(key)); }
+};
+
+TEST_F(ConfrontationTest, AWonExcuseSendsTheWorkerHome) {
+    ReachSixWithTheBossIn("S_ACTING", 5);  // 5 - 0 + 3: a certain win
+    ASSERT_TRUE(Tap("LEAVE_ANSWER1"));
+    Driver().StepSeconds(0.5f);
+    Keep("confrontation_boss_kor");
+    Driver().StepSeconds(0.7f);
+    ASSERT_TRUE(Shown("LEAVE_CAUSE"));
+    Driver().Back();  // answered by tapping only
+    Driver().Step(2);
+    EXPECT_TRUE(Shown("LEAVE_CAUSE"));
+    int hour = Main().GetClock()->GetHour();
+    ASSERT_TRUE(Tap("LEAVE_CAUSE1"));
+    ASSERT_TRUE(Tap("OK"));
+    Driver().StepSeconds(0.5f);
+    Keep("confrontation_won_kor");
+    EXPECT_TRUE(Shown("BOSS_DLG2"));
+    EXPECT_EQ(Main().GetClock()->GetHour(), hour);  // the clock waits for the event
+    StepUntilClosed();
+    EXPECT_TRUE(Main().IsPrepareToLeave());
+    EXPECT_EQ(Main().GetClock()->GetHour(), hour);
+    EXPECT_EQ(Game().GetPlayerAsset(GameData::ASSET_BOSS_SKILL1_EXP), 3);
+    PassHours(1);
+    EXPECT_EQ(Main().GetCurrentSpot(), SPOT_TO_HOME);
+}
+
+TEST_F(ConfrontationTest, ALostExcuseKeepsTheWorkerAtHisDesk) {
+    ReachSixWithTheBossIn();
+    ASSERT_TRUE(Tap("LEAVE_ANSWER1"));
+    Driver().StepSeconds(1.2f);
+    ASSERT_TRUE(Tap("LEAVE_CAUSE8"));  // "no": the boss wins without a roll
+    StepUntilClosed();
+    EXPECT_FALSE(Main().IsPrepareToLeave());
+    EXPECT_EQ(Main().GetClock()->GetHour(), 18);
+    PassHours(1);  // the evening goes on at the desk
+    EXPECT_EQ(Main().GetCurrentSpot(), SPOT_OFFICE);
+}
+
+}  // namespace

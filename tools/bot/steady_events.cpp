@@ -1,0 +1,200 @@
+// How the steady player answers the event screen: the cards, the excuses, the contest, the
+// trial, the ways to finish the boss, death and the endings.
+#include <algorithm>
+
+#include "content/game_state.h"
+#include "content/item.h"
+#include "events/event_card.h"
+#include "events/event_layer.h"
+#include "events/trial.h"
+#include "game/game_main.h"
+#include "state/event_data.h"
+#include "state/game_data.h"
+#include "state/item_asset.h"
+#include "steady_policy.h"
+#include "ui/relative_layer.h"
+#include "ui/vs_layer.h"
+
+namespace bot {
+namespace {
+
+// The excuses that are a contest of a skill against the boss: the cause and its skill.
+struct ContestExcuse {
+    int cause;
+    const char* skill;
+};
+constexpr ContestExcuse kContests[] = {{2, "S_ACTING"},      {3, "S_THROW_COIN"}, {4, "S_TELEPORT"},
+                                       {5, "S_AFTER_IMAGE"}, {7, "S_THREAT"},     {8, "S_ANESTHESIA"}};
+constexpr int kRelativeCause = 1;
+constexpr int kItemCause = 6;
+constexpr int kNoCause = 99;
+// A relative's excuse wins on about half the faces.
+constexpr double kRelativeChance = 0.5;
+// An excuse worth trying when the card lets the worker choose.
+constexpr double kGoodOdds = 0.5;
+// The trial's win rate at which the worker sues.
+constexpr int kSureTrial = 95;
+
+double ContestChance(int cause) {
+    return std::clamp(VsLayer::GetRate(cause), 0, 6) / 6.0;
+}
+
+bool HasItem(const GameData& game, ItemEffect effect) {
+    for (const auto& asset : game.GetItemList()) {
+        if (asset->GetCount() > 0 && asset->GetData()->GetEffect() == effect) return true;
+    }
+    return false;
+}
+
+EventCard* ShownCard(const GameMain& main) {
+    EventLayer* layer = main.GetEventLayer();
+    if (layer == nullptr || layer->GetContent() == nullptr) return nullptr;
+    for (const auto& child : layer->GetContent()->GetChildren()) {
+        if (auto* card = dynamic_cast<EventCard*>(child.get())) return card;
+    }
+    return nullptr;
+}
+
+const Button* ButtonWithTag(const GameView& view, int tag) {
+    for (const Button& button : view.buttons) {
+        if (button.node->GetTag() == tag) return &button;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+double SteadyPolicy::BestExcuseChance(const GameData& game, const GameMain* main) {
+    double best = 0;
+    for (const ContestExcuse& excuse : kContests) {
+        if (game.GetSkillLevel(excuse.skill) > 0) best = std::max(best, ContestChance(excuse.cause));
+    }
+    if (main && main->IsSick()) best = std::max(best, 0.5);
+    if (!game.GetRelativeList().empty()) best = std::max(best, kRelativeChance);
+    if (HasItem(game, ITEM_EFFECT_DOLL)) best = 1;
+    return best;
+}
+
+bool SteadyPolicy::ShouldSue(const GameData& game) {
+    return GameData::GetTrialWinRate() >= kSureTrial;
+}
+
+// The answer, 0 or 1, a careful worker gives each card with a choice.
+int SteadyPolicy::CardAnswer(int eventType, const GameData& game, const GameMain* main) const {
+    const double health =
+        static_cast<double>(game.GetPlayerAsset(GameData::ASSET_HEALTH)) / std::max(1, game.GetHealthMax());
+    const int money = game.GetPlayerAsset(GameData::ASSET_MONEY);
+    const bool goodExcuse = BestExcuseChance(game, main) >= kGoodOdds;
+    switch (static_cast<EventType>(eventType)) {
+        case EventType::TryLeave:  // leave at six when an excuse is likely to work
+            return goodExcuse ? 0 : 1;
+        case EventType::Taxi:
+            return money >= 30 ? 0 : 1;
+        case EventType::CompanyDinner:  // go along while strong; otherwise get out of it
+            return health >= 0.6 && !goodExcuse ? 0 : 1;
+        case EventType::TutorialOffer:
+            return 1;
+        case EventType::Yogurt:
+            return game.GetPlayerAsset(GameData::ASSET_HUNGRY) * 2 >= game.GetHungryMax() ? 0 : 1;
+        case EventType::Loan:
+            return 1;
+        case EventType::Merchant:
+            return money >= 50 ? 0 : 1;
+        case EventType::Ill:
+        case EventType::Ill2:
+            return health < 0.5 && goodExcuse ? 0 : 1;
+        case EventType::Sleep:
+            return health < 0.4 ? 0 : 1;
+        case EventType::Police:
+            return 1;  // no running
+        case EventType::Miracle:
+            return 1;  // no stolen money
+        case EventType::WeekendWork:
+            return goodExcuse ? 0 : 1;
+        case EventType::ExtraGod:
+            return money < 20 ? 0 : 1;
+        case EventType::Sansam:
+            return money >= 300 ? 0 : 1;
+        case EventType::Herb:
+            return money >= 100 && health < 0.7 ? 0 : 1;
+        case EventType::ShootingStar:
+            return 1;  // points, for the skills
+        case EventType::Wallet:
+            return 1;  // handed in
+        default:
+            return 0;
+    }
+}
+
+BotAction SteadyPolicy::OnEventScreen(const GameView& view, GameData& game) {
+    EventLayer* layer = view.main->GetEventLayer();
+    // The contest of the chosen excuse: its odds were weighed before choosing it.
+    if (view.front.size() > 7 && view.front.compare(view.front.size() - 7, 7, "VsLayer") == 0) {
+        if (const Button* ok = ButtonWithKey(view, "OK")) return Press(*ok);
+    }
+    if (RelativeLayer* relatives = layer ? layer->GetRelativeLayer() : nullptr;
+        relatives && relatives->IsVisible()) {
+        if (relatives->GetCursor() < 0) {
+            for (const Button& button : view.buttons) {
+                if (button.node->GetTag() == 0 && button.caption.empty()) return Press(button, 2);
+            }
+        }
+        if (const Button* use = ButtonFor(view, relatives->GetUseButton())) return Press(*use);
+    }
+    if (ButtonWithTag(view, kNoCause)) return OnExcuses(view, game);
+    if (view.eventType == ToInt(EventType::Accuse)) {
+        // The question: he sues only when he meant to. The ways to finish the boss: the one
+        // that asks most of the unpaid wages and can be taken, for the best ending.
+        if (const Button* yes = ButtonWithKey(view, "YES")) {
+            const Button* no = ButtonWithKey(view, "NO");
+            return Press(ShouldSue(game) || !no ? *yes : *no);
+        }
+        for (int way = kFinishWayCount - 1; way >= 0; --way) {
+            if (const Button* button = ButtonWithTag(view, kFinishWays[way].ending)) return Press(*button);
+        }
+    }
+    if (EventCard* card = view.main ? ShownCard(*view.main) : nullptr) {
+        const auto& balloons = card->GetMenu()->GetChildren();
+        int answer = CardAnswer(view.eventType, game, view.main);
+        if (answer < static_cast<int>(balloons.size())) {
+            if (const Button* button = ButtonFor(view, balloons[answer].get())) return Press(*button);
+        }
+    }
+    if (const Button* ok = ButtonWithKey(view, "OK")) return Press(*ok);
+    if (const Button* close = ButtonWithKey(view, "CLOSE")) return Press(*close);
+    for (const Button& button : view.buttons) {
+        if (button.caption != GameState::getInstance().GetSystemString("BACK_TO_TITLE")) return Press(button);
+    }
+    return Wait(5);
+}
+
+// The excuse with the best chance; a certain loss only when nothing else is left.
+BotAction SteadyPolicy::OnExcuses(const GameView& view, GameData& game) {
+    const Button* best = nullptr;
+    double bestChance = -1;
+    const std::string sick = GameState::getInstance().GetSystemString("LEAVE_CAUSE9");
+    for (const Button& button : view.buttons) {
+        int cause = button.node->GetTag();
+        double chance = -1;
+        if (button.caption == sick) {
+            chance = 0.5;
+        } else if (cause == kRelativeCause) {
+            chance = kRelativeChance;
+        } else if (cause == kItemCause) {
+            chance = HasItem(game, ITEM_EFFECT_DOLL) ? 1.0 : -1;
+        } else if (cause == kNoCause) {
+            chance = 0;
+        } else {
+            for (const ContestExcuse& excuse : kContests) {
+                if (excuse.cause == cause) chance = ContestChance(cause);
+            }
+        }
+        if (chance > bestChance) {
+            bestChance = chance;
+            best = &button;
+        }
+    }
+    return best ? Press(*best) : Wait(5);
+}
+
+}  // namespace bot

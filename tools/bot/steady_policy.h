@@ -1,0 +1,59 @@
+#pragma once
+// A sensible player: starts a new game and names the worker, lets the day run at speed 3,
+// eats and takes medicine from his bag when hungry or weak, learns the next skill of a plan
+// whenever the points allow (health and cooking first, then the law and the excuses that
+// get him out on time), answers every card the way a careful worker would, tries to leave
+// at six when an excuse has good odds, and takes the boss to court once the odds are all
+// but certain. He never gives up, never quits to the title and never steals.
+//
+// He reads the screens the way the bot's eyes give them (GameView) and the run's numbers,
+// and presses only buttons that can be pressed; screens he has no rule for get the first
+// harmless button, or a tap in the middle.
+#include <string>
+
+#include "policy.h"
+
+class GameData;
+class GameMain;
+class Skill;
+
+namespace bot {
+
+class SteadyPolicy : public Policy {
+  public:
+    const char* Name() const override { return "steady"; }
+    BotAction Choose(const GameView& view, std::mt19937& random) override;
+
+    // The next level of the plan that can be learned now, or null (steady_skills.cpp).
+    static Skill* NextSkill(const GameData& game);
+    // The best chance, 0 to 1, of the excuses the worker has for the boss now
+    // (steady_events.cpp).
+    static double BestExcuseChance(const GameData& game, const GameMain* main);
+    // Whether the weekly account should send the boss to court.
+    static bool ShouldSue(const GameData& game);
+
+  private:
+    enum class Errand { None, LearnSkill, Heal, Eat };
+
+    BotAction OnMainScreen(const GameView& view, GameData& game);
+    BotAction OnSkills(const GameView& view, GameData& game);
+    BotAction OnItems(const GameView& view, GameData& game);
+    BotAction OnMessageBox(const GameView& view);
+    // steady_events.cpp
+    BotAction OnEventScreen(const GameView& view, GameData& game);
+    BotAction OnCard(const GameView& view, GameData& game);
+    BotAction OnExcuses(const GameView& view, GameData& game);
+    int CardAnswer(int eventType, const GameData& game, const GameMain* main) const;
+
+    Errand errand_ = Errand::None;
+    bool named_ = false;
+};
+
+// A button the policy wants: the one showing the text of `key` in the current language.
+const Button* ButtonWithKey(const GameView& view, const char* key);
+// The button for a node, when it can be pressed.
+const Button* ButtonFor(const GameView& view, const engine::Node* node);
+BotAction Press(const Button& button, int wait = 3);
+BotAction Wait(int frames);
+
+}  // namespace bot
