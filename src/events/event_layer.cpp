@@ -2,6 +2,8 @@
 // callbacks run, and the effects it plays.
 #include "events/event_layer.h"
 
+#include <algorithm>
+
 #include "content/game_state.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
@@ -141,11 +143,15 @@ engine::Node* EventLayer::AddBossLine(const std::string& text, float fromTop) {
     content->AddChild(line, 10);
     auto label = CreateLabel(line.get(), text, screen.width / 2, y, 50, 1);
     if (!label) return line.get();
-    // The screen beneath shows through the event screen; a light band keeps the line
-    // readable over the status panel or whatever stands there.
-    float height = label->GetContentSize().height * label->GetScaleY() + 20;
-    auto band = engine::LayerColor::Create({255, 255, 255, 220}, screen.width, height);
-    band->SetPosition(0, y - height / 2);
+    // The screen beneath shows through the event screen, and the line stands where the
+    // main screen's status panel is (its top 180 points): a white band from under the line,
+    // and at least under the panel, up to the top edge hides the panel whole, so none of its
+    // bars or numbers shows through the words or peeks out round them.
+    constexpr float kStatusPanelHeight = 180;
+    float bottom = std::min(y - label->GetContentSize().height * label->GetScaleY() / 2 - 10,
+                            screen.height - kStatusPanelHeight);
+    auto band = engine::LayerColor::Create({255, 255, 255, 255}, screen.width, screen.height - bottom);
+    band->SetPosition(0, bottom);
     line->AddChild(band, 0);
     return line.get();
 }

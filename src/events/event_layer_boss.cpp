@@ -75,12 +75,15 @@ void EventLayer::BossLevelUpAnimation2() {
     }
     AddBossLine(Text(gain.line), 100);
     engine::Size screen = Visible();
-    auto band = engine::LayerColor::Create({255, 255, 255, 192}, screen.width, 120);
-    band->SetPosition(0, 50);
+    // The band stands over the main screen's command bar: opaque and down to the bottom
+    // edge, so none of its buttons shows through the words or peeks out under them.
+    constexpr float kBandTop = 170;
+    auto band = engine::LayerColor::Create({255, 255, 255, 255}, screen.width, kBandTop);
+    band->SetPosition(0, 0);
     content->AddChild(band, 10);
     std::string learned = Text("BOSS_DLG10");
     ReplaceString(learned, "{SKILL}", Text(gain.skill));
-    auto label = CreateLabel(band.get(), learned, screen.width / 2, 60, 50);
+    auto label = CreateLabel(band.get(), learned, screen.width / 2, kBandTop / 2, 50);
     FitLabel(label.get(), screen.width - 20);
     After(2.0f, &EventLayer::Success);
     PlayEffect("TADA");

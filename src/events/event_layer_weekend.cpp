@@ -43,7 +43,7 @@ void EventLayer::ShowWeekend() {
     GameMainHost* host = Game() ? Game()->GetGameMain() : nullptr;
     bool sick = host != nullptr && host->IsSick();
     if (GameData* game = Game()) {
-        for (const weekend::ActionSpec& action : weekend::OfferedActions(*game, sick))
+        for (const weekend::ActionButton& action : weekend::OfferedActions(*game, sick))
             CreateWeekendAction(lines.get(), menu.get(), action.textKey, action.pictureID, action.tag,
                                 cx + action.dx, cy + action.dy);
     }

@@ -15,8 +15,8 @@ int ClampCount(int64_t n) {
 
 }  // namespace
 
-std::vector<ActionSpec> OfferedActions(const GameData& game, bool sick) {
-    std::vector<ActionSpec> actions = {
+std::vector<ActionButton> OfferedActions(const GameData& game, bool sick) {
+    std::vector<ActionButton> actions = {
         {ACTION_SLEEP, "WEEKEND_SELECTION0", "MY_SLEEP", -125, 260},
         {ACTION_REST, "WEEKEND_SELECTION1", "MY_REST", 125, 260},
     };

@@ -19,7 +19,7 @@ enum Action {
     ACTION_MEDICINE = 6,
 };
 
-struct ActionSpec {
+struct ActionButton {
     int tag;
     const char* textKey;
     const char* pictureID;
@@ -28,7 +28,7 @@ struct ActionSpec {
 
 // The actions offered, in screen order: sleep, rest, and unless sick the part-time job and
 // the family visit, sewing and medicine making once learnt; shopping always last.
-std::vector<ActionSpec> OfferedActions(const GameData& game, bool sick);
+std::vector<ActionButton> OfferedActions(const GameData& game, bool sick);
 
 constexpr int kRestPoints = 20;
 

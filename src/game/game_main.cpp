@@ -102,9 +102,8 @@ bool GameMain::Init() {
     game->SetGameMain(this);
 
     engine::Director& director = engine::Director::Get();
-    engine::Size screen = director.GetVisibleSize();
     SetFillColor({255, 255, 255, 255});
-    SetContentSize(screen);
+    SetContentSize(director.GetVisibleSize());
     SetPosition(director.GetVisibleOrigin());
     LoadSheets();
 
@@ -115,26 +114,8 @@ bool GameMain::Init() {
     AddKeyListener(keys);
     inputBlocked = false;
 
-    animationClock = std::make_shared<engine::Scheduler>();
-    director.GetScheduler()->AddChild(animationClock);
-    stageNode = engine::Node::Create();
-    stageNode->SetAnchorPoint({0, 0});
-    stageNode->SetPosition(0, 0);
-    stageNode->SetActionRunner(animationClock->GetActionRunner());
-    AddChild(stageNode, kZStage);
-
-    statusLayer = StatusLayer::create();
-    clock = DigitalClock::create();
-    if (!statusLayer || !clock) return false;
-    statusLayer->SetPosition(0, 0);
-    AddChild(statusLayer, kZStatus);
-    clock->SetPosition(screen.width / 2, screen.height - 450);
-    AddChild(clock, kZStatus);
-    noticeLabel = CreateLabel(this, "", screen.width / 2, screen.height - 530, 32, kZStatus);
-    prepareToLeave = false;
-    GameState& content = GameState::getInstance();
-    sun = CreateSprite(this, content.GetResource("SUN"), 0, 0, kZStage);
-    moon = CreateSprite(this, content.GetResource("MOON"), 0, 0, kZStage);
+    CreateStage();
+    if (!CreatePanels()) return false;
 
     RefreshState();
 
@@ -153,6 +134,35 @@ bool GameMain::Init() {
     ResetDay();
     RandomEventSetting();
     Schedule([this](float dt) { Step(dt); });
+    return true;
+}
+
+// The stage and everything on it run on a clock of their own whose time scale is the
+// game speed, so the pictures move faster when the hours do.
+void GameMain::CreateStage() {
+    animationClock = std::make_shared<engine::Scheduler>();
+    engine::Director::Get().GetScheduler()->AddChild(animationClock);
+    stageNode = engine::Node::Create();
+    stageNode->SetAnchorPoint({0, 0});
+    stageNode->SetPosition(0, 0);
+    stageNode->SetActionRunner(animationClock->GetActionRunner());
+    AddChild(stageNode, kZStage);
+}
+
+bool GameMain::CreatePanels() {
+    engine::Size screen = engine::Director::Get().GetVisibleSize();
+    statusLayer = StatusLayer::create();
+    clock = DigitalClock::create();
+    if (!statusLayer || !clock) return false;
+    statusLayer->SetPosition(0, 0);
+    AddChild(statusLayer, kZStatus);
+    clock->SetPosition(screen.width / 2, screen.height - 450);
+    AddChild(clock, kZStatus);
+    noticeLabel = CreateLabel(this, "", screen.width / 2, screen.height - 530, 32, kZStatus);
+    prepareToLeave = false;
+    GameState& content = GameState::getInstance();
+    sun = CreateSprite(this, content.GetResource("SUN"), 0, 0, kZStage);
+    moon = CreateSprite(this, content.GetResource("MOON"), 0, 0, kZStage);
     return true;
 }
 

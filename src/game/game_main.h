@@ -166,6 +166,10 @@ class GameMain : public engine::LayerColor, public GameMainHost {
 
   private:
     bool Init();
+    void CreateStage();
+    // The status panel, the clock, the notice line, the sun and the moon; false when the
+    // panel or the clock cannot be made.
+    bool CreatePanels();
     void CreateModalScreens();
     void CreateCommandBar();
     void OfferSucceedOrTutorial();
@@ -178,6 +182,13 @@ class GameMain : public engine::LayerColor, public GameMainHost {
     // game_main_queue.cpp
     void FirePlannedMiniEvent(int hour);
     // game_main_rules.cpp
+    // The hour's move at each spot; false at home when the weekend screen takes the hour,
+    // and at the office when the hour is not to be charged.
+    bool SpendHourAtHome(int hour);
+    void ArriveAtWork();
+    void ArriveHome(int hour);
+    bool SpendHourAtOffice(int hour, PlayerState oldState);
+    void RaiseCalendarEvents(int hour);
     void TakeEveningMeal();
     void ApplyDeskRules();
     void CheckDeath(int cause);
@@ -186,6 +197,8 @@ class GameMain : public engine::LayerColor, public GameMainHost {
     void RebuildStage();
     void CreateWorkerAtDesk(float x);
     void ShowTutorialTip5();
+    // Where the clock's first digit begins, in the screen's space.
+    float ClockLeftEdge() const;
     // game_main_questions.cpp
     void Ask(const char* textKey, const char* notice);
     void AnswerQuit(const std::string& answer);

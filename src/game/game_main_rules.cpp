@@ -67,7 +67,6 @@ void GameMain::CheckState() {
     if (game == nullptr || !clock) return;
     const int h = clock->GetHour();
     const PlayerState oldState = state;
-    // The taxi home after a dinner that ends at night is charged by its answer.
     bool chargeHour = true;
 
     if (prepareToLeave) {
@@ -77,91 +76,114 @@ void GameMain::CheckState() {
     } else {
         switch (spot) {
             case SPOT_HOME:
-                if (h <= 6) {
-                    state = wakeUp ? STATE_REST : STATE_SLEEP;
-                } else if (h == 7) {
-                    state = GetMeal();
-                    int week = game->GetWeek();
-                    int d = game->GetDayOfWeek();
-                    if ((d == 5 && GameRand(101) < 2 * week - 2) || (d == 6 && GameRand(101) < week - 1))
-                        AddEvent(ToInt(EventType::WeekendWork), -1);
-                } else if (h == 8) {
-                    if (offDay) {
-                        // The weekend screen takes the day: nothing is charged, nothing else happens.
-                        AddEvent(ToInt(EventType::Weekend), Bind(&GameMain::FinishDay));
-                        return;
-                    }
-                    spot = SPOT_TO_WORK;
-                    state = GetTraffic();
-                } else if (h == 12) {
-                    state = GetMeal();
-                } else if (h >= 19) {
-                    TakeEveningMeal();
-                } else {
-                    state = STATE_REST;
-                }
+                // The weekend screen takes the day: nothing is charged, nothing else happens.
+                if (!SpendHourAtHome(h)) return;
                 break;
             case SPOT_TO_WORK:
-                // A saved day past the year, or a skipped week, still ends the year.
-                if (game->GetWeek() > kLastWeek) {
-                    game->Clear();
-                    game->Save();
-                    AddEvent(ToInt(EventType::EndingReached), 0);
-                } else {
-                    spot = SPOT_OFFICE;
-                    state = STATE_DESK;
-                }
+                ArriveAtWork();
                 break;
             case SPOT_TO_HOME:
-                spot = SPOT_HOME;
-                if (h < 7) {
-                    state = STATE_SLEEP;
-                } else if (h <= 18) {
-                    state = STATE_REST;
-                } else {
-                    TakeEveningMeal();
-                }
+                ArriveHome(h);
                 break;
             case SPOT_OFFICE:
-                if (oldState == STATE_DINNER) {
-                    eveningMealTaken = true;
-                    int left = dinnerHoursLeft;
-                    dinnerHoursLeft = left - 1;
-                    if (left <= 1) {
-                        if (h < 6) {
-                            AddEvent(ToInt(EventType::Taxi), -1);
-                            chargeHour = false;
-                        } else {
-                            spot = SPOT_TO_HOME;
-                            state = GetTraffic();
-                        }
-                    }
-                } else if (h == 7 || h == 12) {
-                    state = GetMeal();
-                } else if (h >= 19 && !eveningMealTaken) {
-                    state = GetMeal();
-                    eveningMealTaken = true;
-                } else {
-                    state = STATE_DESK;
-                }
+                chargeHour = SpendHourAtOffice(h, oldState);
                 break;
         }
     }
 
     if (chargeHour) ChangeCondition();
-
-    int w = game->GetWeek() - 1;
-    if (game->GetDayOfWeek() == 0 && w > 0) {
-        if (h == 9 && w % 8 == 0) AddEvent(ToInt(EventType::Dung), -1);
-        if (h == 7) {
-            if (w % 10 == 0) AddEvent(ToInt(EventType::HouseFeeUp), -1);
-            if (game->GetWeek() == 14) AddEvent(ToInt(EventType::Summer), -1);
-            if (game->GetWeek() == 27) AddEvent(ToInt(EventType::Fall), -1);
-            if (game->GetWeek() == 40) AddEvent(ToInt(EventType::Winter), -1);
-        }
-    }
+    RaiseCalendarEvents(h);
     FirePlannedMiniEvent(h);
     if (state != oldState) redraw = true;
+}
+
+bool GameMain::SpendHourAtHome(int h) {
+    GameData* game = GameState::getGame();
+    if (h <= 6) {
+        state = wakeUp ? STATE_REST : STATE_SLEEP;
+    } else if (h == 7) {
+        state = GetMeal();
+        int week = game->GetWeek();
+        int d = game->GetDayOfWeek();
+        if ((d == 5 && GameRand(101) < 2 * week - 2) || (d == 6 && GameRand(101) < week - 1))
+            AddEvent(ToInt(EventType::WeekendWork), -1);
+    } else if (h == 8) {
+        if (offDay) {
+            AddEvent(ToInt(EventType::Weekend), Bind(&GameMain::FinishDay));
+            return false;
+        }
+        spot = SPOT_TO_WORK;
+        state = GetTraffic();
+    } else if (h == 12) {
+        state = GetMeal();
+    } else if (h >= 19) {
+        TakeEveningMeal();
+    } else {
+        state = STATE_REST;
+    }
+    return true;
+}
+
+void GameMain::ArriveAtWork() {
+    GameData* game = GameState::getGame();
+    // A saved day past the year, or a skipped week, still ends the year.
+    if (game->GetWeek() > kLastWeek) {
+        game->Clear();
+        game->Save();
+        AddEvent(ToInt(EventType::EndingReached), 0);
+        return;
+    }
+    spot = SPOT_OFFICE;
+    state = STATE_DESK;
+}
+
+void GameMain::ArriveHome(int h) {
+    spot = SPOT_HOME;
+    if (h < 7) {
+        state = STATE_SLEEP;
+    } else if (h <= 18) {
+        state = STATE_REST;
+    } else {
+        TakeEveningMeal();
+    }
+}
+
+bool GameMain::SpendHourAtOffice(int h, PlayerState oldState) {
+    if (oldState == STATE_DINNER) {
+        eveningMealTaken = true;
+        int left = dinnerHoursLeft;
+        dinnerHoursLeft = left - 1;
+        if (left > 1) return true;
+        // The dinner is over. At night the taxi's answer charges the way home, and this hour
+        // is no longer the dinner's: it lasts exactly its hours.
+        if (h < 6) {
+            AddEvent(ToInt(EventType::Taxi), -1);
+            return false;
+        }
+        spot = SPOT_TO_HOME;
+        state = GetTraffic();
+    } else if (h == 7 || h == 12) {
+        state = GetMeal();
+    } else if (h >= 19 && !eveningMealTaken) {
+        state = GetMeal();
+        eveningMealTaken = true;
+    } else {
+        state = STATE_DESK;
+    }
+    return true;
+}
+
+void GameMain::RaiseCalendarEvents(int h) {
+    GameData* game = GameState::getGame();
+    int week = game->GetWeek();
+    int w = week - 1;
+    if (game->GetDayOfWeek() != 0 || w <= 0) return;
+    if (h == 9 && w % 8 == 0) AddEvent(ToInt(EventType::Dung), -1);
+    if (h != 7) return;
+    if (w % 10 == 0) AddEvent(ToInt(EventType::HouseFeeUp), -1);
+    if (week == 14) AddEvent(ToInt(EventType::Summer), -1);
+    if (week == 27) AddEvent(ToInt(EventType::Fall), -1);
+    if (week == 40) AddEvent(ToInt(EventType::Winter), -1);
 }
 
 void GameMain::CheckDeath(int cause) {

@@ -19,6 +19,8 @@
 namespace {
 
 constexpr float kStageY = 400;
+// Room kept between a floating change and the clock.
+constexpr float kEffectGap = 8;
 const engine::Color4B kEveningSky{249, 198, 153, 255};
 const engine::Color4B kNightSky{164, 170, 175, 255};
 
@@ -185,12 +187,24 @@ void GameMain::TextEffect(int asset, const std::string& text, engine::Vec2 point
     icon->SetName("FloatingChange");
     if (auto label = CreateLabel(icon.get(), text, 55, 25, 32, colour)) {
         label->SetAnchorPoint({0, 0.5f});
+        // The change rises into the clock's row: a long one ("-5000원") is squeezed to end
+        // short of the clock's first digit instead of running into it.
+        float start = icon->ConvertToWorldSpace(label->GetPosition()).x;
+        float room = ClockLeftEdge() - kEffectGap - start;
+        if (room > 0) FitLabel(label.get(), room);
         label->RunAction(
             engine::Sequence::Create({engine::DelayTime::Create(0.5f), engine::FadeOut::Create(0.3f)}));
     }
     icon->RunAction(engine::Sequence::Create(
         {engine::MoveBy::Create(0.5f, {0, 100}), engine::FadeOut::Create(0.3f),
          engine::CallFunc::Create([raw = icon.get()] { raw->RemoveFromParent(); })}));
+}
+
+float GameMain::ClockLeftEdge() const {
+    engine::Sprite* first = clock ? clock->GetDigit(0) : nullptr;
+    if (first == nullptr) return engine::Director::Get().GetVisibleSize().width;
+    engine::Rect box = first->GetBoundingBox();
+    return clock->ConvertToWorldSpace({box.MinX(), box.MinY()}).x;
 }
 
 void GameMain::PointEffect(int asset, int n, engine::Vec2 point) {
@@ -231,8 +245,11 @@ void GameMain::ShowItem() {
     itemLayer->SetType(0);
 }
 
+// Refreshed first, so the volumes shown are those set since it was last open.
 void GameMain::System() {
-    if (systemLayer) systemLayer->SetVisible(true);
+    if (!systemLayer) return;
+    systemLayer->Refresh();
+    systemLayer->SetVisible(true);
 }
 
 engine::Vec2 GameMain::GetCommandPos(int index) const {

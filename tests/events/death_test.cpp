@@ -6,8 +6,20 @@
 #include "content/text_assembly.h"
 #include "event_fixture.h"
 #include "events/event_card.h"
+#include "scenes/title_scene.h"
 
 namespace {
+
+// Whether the scene now running holds a layer of this kind (the scene switched to).
+template <typename T>
+bool RunningSceneHolds() {
+    engine::Scene* scene = engine::Director::Get().GetRunningScene();
+    if (scene == nullptr) return false;
+    for (const auto& child : scene->GetChildren()) {
+        if (dynamic_cast<T*>(child.get()) != nullptr) return true;
+    }
+    return false;
+}
 
 class DeathTest : public EventTest {
   protected:
@@ -103,6 +115,14 @@ TEST_F(DeathTest, TheCardStaysOverWhatWasShownAndNeverClosesByItself) {
     EXPECT_TRUE(Driver().TapNode(share));
     Driver().Step(3);
     EXPECT_NE(Card(), nullptr);
+}
+
+TEST_F(DeathTest, OKLeavesForTheTitle) {
+    Show(EventType::Death, 0);
+    ASSERT_FALSE(RunningSceneHolds<Title>());
+    ASSERT_TRUE(Driver().TapText(Text("OK")));
+    Driver().Step(2);
+    EXPECT_TRUE(RunningSceneHolds<Title>());
 }
 
 }  // namespace

@@ -3,8 +3,21 @@
 #include "content/text_assembly.h"
 #include "engine/audio/audio_engine.h"
 #include "event_fixture.h"
+#include "scenes/ending_scene.h"
+#include "scenes/title_scene.h"
 
 namespace {
+
+// Whether the scene now running holds a layer of this kind (the scene switched to).
+template <typename T>
+bool RunningSceneHolds() {
+    engine::Scene* scene = engine::Director::Get().GetRunningScene();
+    if (scene == nullptr) return false;
+    for (const auto& child : scene->GetChildren()) {
+        if (dynamic_cast<T*>(child.get()) != nullptr) return true;
+    }
+    return false;
+}
 
 class EndingTest : public EventTest {
   protected:
@@ -59,7 +72,16 @@ TEST_F(EndingTest, AReplayNamesTheEndingWithoutTheWagesAndOffersOK) {
     EXPECT_TRUE(Shows(Name(kEnding)));
     EXPECT_EQ(Driver().Find(Total()), nullptr);
     EXPECT_EQ(Driver().Find(Text("BACK_TO_TITLE")), nullptr);
-    EXPECT_NE(Driver().Find(Text("OK")), nullptr);
+    ASSERT_TRUE(Driver().TapText(Text("OK")));
+    Driver().Step(2);
+    EXPECT_TRUE(RunningSceneHolds<Ending>());  // back to the gallery
+}
+
+TEST_F(EndingTest, TheBandInPlayLeavesForTheTitle) {
+    Show(EventType::EndingReached, 99);  // no pages: the band at once
+    ASSERT_TRUE(Driver().TapText(Text("BACK_TO_TITLE")));
+    Driver().Step(2);
+    EXPECT_TRUE(RunningSceneHolds<Title>());
 }
 
 TEST_F(EndingTest, AnEndingWithoutPagesGoesStraightToItsBand) {

@@ -100,6 +100,8 @@ TEST_F(EventCardSheet, EveryCardInEveryLanguage) {
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 3 * kColumns * kThumbWidth, kRows * kThumbHeight,
                                                         32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(sheet, nullptr);
+    // Opaque black behind the cards, so cells left empty do not show as holes.
+    SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 0, 0, 0, 255));
     int cards[3] = {};
     for (int language : {GameSetting::LANGUAGE_KOR, GameSetting::LANGUAGE_ENG, GameSetting::LANGUAGE_JPN}) {
         Boot(static_cast<GameSetting::Language>(language));

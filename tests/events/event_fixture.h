@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,7 +104,10 @@ class EventTest : public ::testing::Test {
         const char* keep = std::getenv("KALVEXA_KEEP_SCREENSHOTS");
         if (keep == nullptr) return true;
         static const char* const kIDs[] = {"kor", "eng", "jpn"};
-        return driver_->Screenshot(std::string(keep) + "/" + name + "_" + kIDs[language_] + ".png");
+        // The driver reads a relative path inside its own writable folder; a folder named
+        // on the command line is the shell's.
+        std::string folder = std::filesystem::absolute(keep).string();
+        return driver_->Screenshot(folder + "/" + name + "_" + kIDs[language_] + ".png");
     }
 
     // Shows a record on the screen and lets one frame draw it.

@@ -116,6 +116,49 @@ TEST_F(BossTest, AnUnmasteredSkillGreysItsWayAndIsNamedInTheWarning) {
     EXPECT_EQ(Layer().GetEndingNumber(), 10);
 }
 
+// Every way at its wages and one coin under them, all skills mastered: one under, the way is
+// refused with "NO_KALVEXA" and the run goes on; at them, it opens and leads to its ending.
+TEST_F(BossTest, EachWayOpensAtItsWagesAndIsRefusedOneUnder) {
+    struct Case {
+        int wages;
+        int ending;
+    };
+    const Case kWays[] = {{1000, 2}, {1500, 3},  {2000, 4}, {2500, 5},
+                          {3000, 6}, {3500, 10}, {4000, 7}, {5000, 8}};
+    for (int i = 0; i < 8; ++i) {
+        for (int wages : {kWays[i].wages - 1, kWays[i].wages}) {
+            if (wages < 1000) continue;  // below every way: the first ending at once (above)
+            SCOPED_TRACE("way " + std::to_string(i) + " with " + std::to_string(wages));
+            GameState::getInstance().CreateGame();
+            Game().NewGame();
+            Game().SetGameMain(&host);
+            Game().TutorialDone(1);
+            for (const char* skill :
+                 {"S_GANG", "S_WRESTLING", "S_CHAIN", "S_CHANGE_BRAIN", "S_BUY_COMPANY", "S_SPACESHIP"}) {
+                Master(skill);
+            }
+            Game().SetPlayerAsset(GameData::ASSET_KALVEXA, wages);
+            Show(EventType::Accuse);
+            Layer().GetContent()->RemoveAllChildren();
+            Layer().FinishHim();  // as a won trial does
+            Driver().StepSeconds(2.1f);
+            ASSERT_NE(Way(i), nullptr);
+            bool enough = wages == kWays[i].wages;
+            EXPECT_EQ(Way(i)->GetName(), enough ? "" : "NO_KALVEXA");
+            ASSERT_TRUE(Driver().TapText(Text(("FINISH_HIM" + std::to_string(i + 1)).c_str())));
+            if (enough) {
+                EXPECT_TRUE(Game().IsCleared());
+                EXPECT_EQ(Layer().GetEndingNumber(), kWays[i].ending);
+            } else {
+                EXPECT_TRUE(Visible(Text("NO_KALVEXA")));
+                EXPECT_FALSE(Game().IsCleared());
+            }
+            Layer().Close();
+            Driver().Step(2);
+        }
+    }
+}
+
 TEST_F(BossTest, CallingInSickWinsTheDayOffOrClosesWithoutACallback) {
     for (int face : {6, 1}) {
         SCOPED_TRACE(face);

@@ -3,8 +3,20 @@
 #include "content/text_assembly.h"
 #include "engine/core/notification_center.h"
 #include "event_fixture.h"
+#include "scenes/title_scene.h"
 
 namespace {
+
+// Whether the scene now running holds a layer of this kind (the scene switched to).
+template <typename T>
+bool RunningSceneHolds() {
+    engine::Scene* scene = engine::Director::Get().GetRunningScene();
+    if (scene == nullptr) return false;
+    for (const auto& child : scene->GetChildren()) {
+        if (dynamic_cast<T*>(child.get()) != nullptr) return true;
+    }
+    return false;
+}
 
 class SucceedTest : public EventTest {
   protected:
@@ -69,6 +81,14 @@ TEST_F(SucceedTest, AnAnswerToSomeoneElsesQuestionLeavesTheOfferOpen) {
     Driver().Step(2);
     EXPECT_TRUE(Layer().IsVisible());
     EXPECT_EQ(Game().GetSucceedPoint(), 40);
+}
+
+TEST_F(SucceedTest, BackToTitleHandsNothingOver) {
+    Offer();
+    ASSERT_TRUE(Driver().TapText(Text("BACK_TO_TITLE")));
+    Driver().Step(2);
+    EXPECT_TRUE(RunningSceneHolds<Title>());
+    EXPECT_FALSE(host.Called("SucceedEnd"));
 }
 
 }  // namespace

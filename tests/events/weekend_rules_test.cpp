@@ -7,7 +7,7 @@ namespace {
 
 using WeekendRulesTest = LifeTest;
 
-std::vector<int> Tags(const std::vector<weekend::ActionSpec>& actions) {
+std::vector<int> Tags(const std::vector<weekend::ActionButton>& actions) {
     std::vector<int> tags;
     for (const auto& a : actions) tags.push_back(a.tag);
     return tags;

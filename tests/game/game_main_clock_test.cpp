@@ -30,13 +30,24 @@ TEST_F(GameMainClockTest, SpeedThreeGivesAnHourEveryTwentyFramesAndSpeedsUpTheSt
     EXPECT_EQ(Main().GetSpeed(), 3);
     EXPECT_EQ(Main().GetAnimationClock()->GetTimeScale(), 3);
     EXPECT_STREQ(Main().GetMenuBar()->GetSpeedPicture(), "MENU_3X");
+    // The sleeper's blinking "ZZZ" (shown 1 s, hidden 0.5 s) blinks three times as fast.
+    Main().SetRedraw();
+    Main().RefreshState();
+    engine::Node* zzz = Main().GetStageNode()->GetChildByName("ZZZ");
+    ASSERT_NE(zzz, nullptr);
     // Entering drew one frame at speed 1: 1/60 is in the accumulator.
     int before = Clock();
     Driver().Step(19);
     EXPECT_EQ(Clock(), before);
+    EXPECT_TRUE(zzz->IsVisible());
     Driver().Step(1);
     EXPECT_EQ(Clock(), before + 1);
-    Driver().Step(20 * 5);
+    Driver().Step(2);  // 22 frames: 0.37 s, 1.1 s on the stage's clock
+    EXPECT_EQ(Main().GetStageNode()->GetChildByName("ZZZ"), zzz);
+    EXPECT_FALSE(zzz->IsVisible());
+    Driver().Step(9);  // 1.55 s on the stage's clock
+    EXPECT_TRUE(zzz->IsVisible());
+    Driver().Step(20 * 5 - 11);
     EXPECT_EQ(Clock(), before + 6);
 
     Main().ChangeSpeed();

@@ -27,22 +27,41 @@ struct Expected {
     int money, health, extra;
 };
 
-TEST_F(GameMainDayTest, AWorkdayWithTheBossGoneAtFourRunsItsWholeCycle) {
+TEST_F(GameMainDayTest, TheFirstTwoWorkdaysRunTheirWholeCycleHourByHour) {
     Start();
     ASSERT_EQ(Game().GetDay(), 0);
     ASSERT_EQ(Main().GetBossEndHour(), 16);
     Main().ChangeSpeed();
     Main().ChangeSpeed();
-    const Expected day[] = {
-        {1, STATE_SLEEP, SPOT_HOME, 300, 50, 0},   {6, STATE_SLEEP, SPOT_HOME, 300, 50, 0},
-        {7, STATE_MEAL, SPOT_HOME, 295, 50, 0},    {8, STATE_SUBWAY, SPOT_TO_WORK, 293, 50, 0},
-        {9, STATE_DESK, SPOT_OFFICE, 293, 49, 0},  {11, STATE_DESK, SPOT_OFFICE, 293, 47, 0},
-        {12, STATE_MEAL, SPOT_OFFICE, 288, 47, 0}, {13, STATE_DESK, SPOT_OFFICE, 288, 46, 0},
-        {18, STATE_DESK, SPOT_OFFICE, 288, 41, 0}, {19, STATE_SUBWAY, SPOT_TO_HOME, 286, 41, 0},
-        {20, STATE_MEAL, SPOT_HOME, 281, 41, 0},   {21, STATE_REST, SPOT_HOME, 281, 41, 2},
-        {23, STATE_REST, SPOT_HOME, 281, 41, 6},   {24, STATE_SLEEP, SPOT_HOME, 281, 42, 6},
+    // Hours since the run began. Sleep heals one an hour up to the maximum of 50, a meal
+    // costs 5, the subway 2, an hour at the desk 1 health, an hour of rest gives 2 points.
+    const Expected hours[] = {
+        {1, STATE_SLEEP, SPOT_HOME, 300, 50, 0},      {2, STATE_SLEEP, SPOT_HOME, 300, 50, 0},
+        {3, STATE_SLEEP, SPOT_HOME, 300, 50, 0},      {4, STATE_SLEEP, SPOT_HOME, 300, 50, 0},
+        {5, STATE_SLEEP, SPOT_HOME, 300, 50, 0},      {6, STATE_SLEEP, SPOT_HOME, 300, 50, 0},
+        {7, STATE_MEAL, SPOT_HOME, 295, 50, 0},       {8, STATE_SUBWAY, SPOT_TO_WORK, 293, 50, 0},
+        {9, STATE_DESK, SPOT_OFFICE, 293, 49, 0},     {10, STATE_DESK, SPOT_OFFICE, 293, 48, 0},
+        {11, STATE_DESK, SPOT_OFFICE, 293, 47, 0},    {12, STATE_MEAL, SPOT_OFFICE, 288, 47, 0},
+        {13, STATE_DESK, SPOT_OFFICE, 288, 46, 0},    {14, STATE_DESK, SPOT_OFFICE, 288, 45, 0},
+        {15, STATE_DESK, SPOT_OFFICE, 288, 44, 0},    {16, STATE_DESK, SPOT_OFFICE, 288, 43, 0},
+        {17, STATE_DESK, SPOT_OFFICE, 288, 42, 0},    {18, STATE_DESK, SPOT_OFFICE, 288, 41, 0},
+        {19, STATE_SUBWAY, SPOT_TO_HOME, 286, 41, 0}, {20, STATE_MEAL, SPOT_HOME, 281, 41, 0},
+        {21, STATE_REST, SPOT_HOME, 281, 41, 2},      {22, STATE_REST, SPOT_HOME, 281, 41, 4},
+        {23, STATE_REST, SPOT_HOME, 281, 41, 6},      {24, STATE_SLEEP, SPOT_HOME, 281, 42, 6},
+        {25, STATE_SLEEP, SPOT_HOME, 281, 43, 6},     {26, STATE_SLEEP, SPOT_HOME, 281, 44, 6},
+        {27, STATE_SLEEP, SPOT_HOME, 281, 45, 6},     {28, STATE_SLEEP, SPOT_HOME, 281, 46, 6},
+        {29, STATE_SLEEP, SPOT_HOME, 281, 47, 6},     {30, STATE_SLEEP, SPOT_HOME, 281, 48, 6},
+        {31, STATE_MEAL, SPOT_HOME, 276, 48, 6},      {32, STATE_SUBWAY, SPOT_TO_WORK, 274, 48, 6},
+        {33, STATE_DESK, SPOT_OFFICE, 274, 47, 6},    {34, STATE_DESK, SPOT_OFFICE, 274, 46, 6},
+        {35, STATE_DESK, SPOT_OFFICE, 274, 45, 6},    {36, STATE_MEAL, SPOT_OFFICE, 269, 45, 6},
+        {37, STATE_DESK, SPOT_OFFICE, 269, 44, 6},    {38, STATE_DESK, SPOT_OFFICE, 269, 43, 6},
+        {39, STATE_DESK, SPOT_OFFICE, 269, 42, 6},    {40, STATE_DESK, SPOT_OFFICE, 269, 41, 6},
+        {41, STATE_DESK, SPOT_OFFICE, 269, 40, 6},    {42, STATE_DESK, SPOT_OFFICE, 269, 39, 6},
+        {43, STATE_SUBWAY, SPOT_TO_HOME, 267, 39, 6}, {44, STATE_MEAL, SPOT_HOME, 262, 39, 6},
+        {45, STATE_REST, SPOT_HOME, 262, 39, 8},      {46, STATE_REST, SPOT_HOME, 262, 39, 10},
+        {47, STATE_REST, SPOT_HOME, 262, 39, 12},     {48, STATE_SLEEP, SPOT_HOME, 262, 40, 12},
     };
-    for (const Expected& hour : day) {
+    for (const Expected& hour : hours) {
         PassHours(hour.hour - Clock());
         SCOPED_TRACE("hour " + std::to_string(hour.hour));
         EXPECT_EQ(Main().GetState(), hour.state);
@@ -51,15 +70,17 @@ TEST_F(GameMainDayTest, AWorkdayWithTheBossGoneAtFourRunsItsWholeCycle) {
         EXPECT_EQ(Health(), hour.health);
         EXPECT_EQ(Game().GetPlayerAsset(GameData::ASSET_EXTRA), hour.extra);
         EXPECT_EQ(Game().GetPlayerAsset(GameData::ASSET_HUNGRY), 0);
-        if (hour.hour == 18) {
-            EXPECT_TRUE(Main().IsPrepareToLeave());
+        // At six the boss has long gone: the worker gets ready and leaves at the next hour.
+        bool sixOClock = hour.hour % 24 == 18;
+        EXPECT_EQ(Main().IsPrepareToLeave(), sixOClock);
+        if (sixOClock) {
             EXPECT_EQ(Main().GetNoticeLabel()->GetString(),
                       GameState::getInstance().GetSystemString("WORK_END_TIME"));
         }
+        EXPECT_TRUE(Main().GetEventQueue().empty());
+        EXPECT_FALSE(Main().GetEventLayer()->IsVisible());
     }
-    EXPECT_EQ(Game().GetDay(), 1);
-    EXPECT_TRUE(Main().GetEventQueue().empty());
-    EXPECT_FALSE(Main().GetEventLayer()->IsVisible());
+    EXPECT_EQ(Game().GetDay(), 2);
 }
 
 TEST_F(GameMainDayTest, ADayOffGoesToTheWeekendScreenAtEightAndEndsThere) {

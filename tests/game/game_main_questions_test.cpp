@@ -9,6 +9,7 @@
 #include "engine/core/notification_center.h"
 #include "game_main_fixture.h"
 #include "scenes/title_scene.h"
+#include "ui/ability_layer.h"
 #include "ui/custom_message_box.h"
 #include "ui/item_layer.h"
 #include "ui/result_layer.h"
@@ -98,10 +99,19 @@ TEST_F(GameMainQuestionsTest, TheBackKeyClosesWhatIsInFrontAndAsksToQuitFromTheB
     EXPECT_FALSE(Main().GetSystemLayer()->IsVisible());
     EXPECT_FALSE(Main().IsInputBlocked());
 
-    // A warning in front is closed, whatever is behind it.
+    Main().ShowAbility();
+    Driver().Back();
+    EXPECT_FALSE(Main().GetAbilityLayer()->IsVisible());
+    EXPECT_FALSE(Main().IsInputBlocked());
+
+    // A warning in front is closed first, and only it: the screen behind waits for the next press.
+    Main().ShowSkill();
     GameState::getInstance().Warning(&Main(), "!");
     Driver().Back();
     EXPECT_EQ(Boxes(), 0u);
+    EXPECT_TRUE(Main().GetSkillLayer()->IsVisible());
+    Driver().Back();
+    EXPECT_FALSE(Main().GetSkillLayer()->IsVisible());
     EXPECT_FALSE(Main().IsInputBlocked());
 
     // A card is answered by tapping: the back key leaves it.

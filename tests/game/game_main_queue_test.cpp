@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include "content/mini_event.h"
+#include "engine/app/launch_options.h"
 #include "game_main_fixture.h"
+#include "platform/engine_bindings.h"
 #include "ui/result_layer.h"
 #include "ui/skill_layer.h"
 
@@ -93,16 +95,29 @@ TEST_F(GameMainQueueTest, TheFirstWeekHasNoMiniEventsAndLaterWeeksOnePerWorkday)
 TEST_F(GameMainQueueTest, ThePlanRepeatsWithTheSeed) {
     std::vector<std::vector<std::string>> plans;
     for (unsigned seed : {7u, 7u, 8u}) {
-        StartOptions options;
-        options.seed = seed;
-        GameData& game = Boot(options);
-        game.SetDay(7 * 5);
+        GameData& game = Boot();
+        // What `kalvexa --seed N` does at start-up.
+        engine::LaunchOptions launch;
+        launch.hasSeed = true;
+        launch.seed = seed;
+        BindGameToEngine(launch);
+        game.SetDay(7 * 5 - 1);
         Enter();
-        std::vector<std::string> weeks;
-        for (int week = 0; week < 4; ++week) {
-            Main().RandomEventSetting();
+        // The plan drawn as the screen is built, then the ones drawn after two weekly accounts.
+        std::vector<std::string> weeks = Plan();
+        for (int week = 0; week < 2; ++week) {
+            Main().GetClock()->SetTime(23, 0);
+            Main().NextTime();
+            if (!Main().GetResultLayer()->IsVisible()) {
+                ADD_FAILURE() << "no account at the end of the week";
+                break;
+            }
+            Main().GetResultLayer()->Close();
+            Driver().Step(2);
+            game.SetDay(game.GetDay() + 6);
             for (const std::string& id : Plan()) weeks.push_back(id);
         }
+        EXPECT_EQ(weeks.size(), 21u);
         plans.push_back(weeks);
     }
     EXPECT_EQ(plans[0], plans[1]);

@@ -108,4 +108,44 @@ TEST_F(GameMainScenarioTest, SundaysWeekendEndsTheWeekWithItsAccountInFront) {
     PassHours(1);
 }
 
+TEST_F(GameMainScenarioTest, OverworkAndAnEmptyStomachKillWithTheirCauses) {
+    struct Death {
+        const char* what;
+        int lastHour;  // the hour before the fatal one
+        int health, money;
+        bool starving;
+        const char* cause;
+    };
+    const Death deaths[] = {
+        {"worked to death", 10, 1, 300, false, "DEAD_WORK"},
+        {"starved at lunch", 11, 40, 0, true, "DEAD_HUNGRY"},
+    };
+    for (const Death& death : deaths) {
+        SCOPED_TRACE(death.what);
+        GameData& game = Fresh();
+        Enter();
+        Main().ChangeSpeed();
+        Main().ChangeSpeed();
+        ASSERT_TRUE(PlayUntil(death.lastHour));
+        game.SetPlayerAsset(GameData::ASSET_HEALTH, death.health);
+        game.SetPlayerAsset(GameData::ASSET_MONEY, death.money);
+        if (death.starving) game.SetPlayerAsset(GameData::ASSET_HUNGRY, game.GetHungryMax() - 1);
+        PassHours(1);
+        ASSERT_TRUE(WaitForEvent());
+        // The card names the cause, and nothing more happens to the run meanwhile.
+        std::string cause = Text(death.cause);
+        bool named = false;
+        engine::Director::Get().GetRunningScene()->ForEachInDrawOrder([&](engine::Node& node) {
+            auto* label = dynamic_cast<engine::Label*>(&node);
+            if (label != nullptr && label->GetString().find(cause) != std::string::npos) named = true;
+        });
+        EXPECT_TRUE(named) << cause;
+        EXPECT_TRUE(Main().GetEventQueue().empty());
+        int at = Clock();
+        Driver().Step(120);
+        EXPECT_EQ(Clock(), at);
+        EXPECT_TRUE(Main().GetEventLayer()->IsVisible());
+    }
+}
+
 }  // namespace

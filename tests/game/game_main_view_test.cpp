@@ -139,6 +139,29 @@ TEST_F(GameMainViewTest, FloatingChangesShowTheirSignAndColourAndGoAway) {
     EXPECT_EQ(Driver().Find("-3"), nullptr);
 }
 
+TEST_F(GameMainViewTest, ALongFloatingChangeStopsShortOfTheClockItRisesBeside) {
+    Start();
+    engine::Size screen = engine::Director::Get().GetVisibleSize();
+    engine::Sprite* digit = Main().GetClock()->GetDigit(0);
+    engine::Rect box = digit->GetBoundingBox();
+    float clockLeft = Main().GetClock()->ConvertToWorldSpace({box.MinX(), box.MinY()}).x;
+    // Where the hour's money change appears; the widest amounts a run can reach.
+    for (int n : {-5, -123456789, 2000000000}) {
+        std::string text = GameState::MoneyUnit(n, GameState::SIGN_ALWAYS);
+        SCOPED_TRACE(text);
+        Main().MoneyEffect(GameData::ASSET_MONEY, n, {screen.width / 2 - 270, screen.height / 2});
+        auto* label = dynamic_cast<engine::Label*>(Driver().Find(text));
+        ASSERT_NE(label, nullptr);
+        engine::Rect own = label->GetBoundingBox();
+        float right = label->GetParent()->ConvertToWorldSpace({own.MaxX(), own.MinY()}).x;
+        EXPECT_LT(right, clockLeft);
+        EXPECT_GT(right - label->GetParent()->ConvertToWorldSpace({own.MinX(), own.MinY()}).x, 20);
+    }
+    // A short one keeps its own width.
+    Main().PointEffect(GameData::ASSET_HEALTH, -1, {screen.width / 2 - 270, screen.height / 2 + 50});
+    EXPECT_FLOAT_EQ(Driver().Find("-1")->GetScaleX(), 1);
+}
+
 TEST_F(GameMainViewTest, TheStatusPanelAndTheAlarmFollowTheRun) {
     GameData& game = Fresh();
     game.SetDay(7 * 2 + 3);

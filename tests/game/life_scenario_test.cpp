@@ -3,6 +3,7 @@
 // the relatives met at the weekend.
 #include "content/text_assembly.h"
 #include "game_main_fixture.h"
+#include "scenes/title_scene.h"
 #include "ui/shopping_layer.h"
 
 namespace {
@@ -188,6 +189,12 @@ TEST_F(LifeScenarioTest, SurrenderingToThePoliceEndsInDeathByPunishment) {
     int held = Clock();
     Driver().Step(120);
     EXPECT_EQ(Clock(), held);  // the dead worker's clock stands still
+    ASSERT_TRUE(Driver().TapText(Text("OK")));
+    Driver().Step(3);
+    bool title = false;
+    for (const auto& child : engine::Director::Get().GetRunningScene()->GetChildren())
+        title = title || dynamic_cast<Title*>(child.get()) != nullptr;
+    EXPECT_TRUE(title);
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ TEST(BalanceReport, CountsOutcomesAndSpreadsWeeksAndMoney) {
     EXPECT_EQ(report["outcomes"]["failure"].asInt(), 1);
     EXPECT_EQ(report["deathCauses"]["2"].asInt(), 2);
     EXPECT_EQ(report["endings"]["9"].asInt(), 1);
+    EXPECT_EQ(report["endings"].size(), 11u) << "endings never reached are listed at 0";
+    EXPECT_EQ(report["endings"]["0"].asInt(), 0);
+    EXPECT_DOUBLE_EQ(report["endingShare"].asDouble(), 0.25) << "one ending in four finished games";
     // Weeks of the four games that did not fail: 1, 2, 3, 52.
     EXPECT_EQ(report["weeksSurvived"]["count"].asInt(), 4);
     EXPECT_DOUBLE_EQ(report["weeksSurvived"]["p50"].asDouble(), 2.5);

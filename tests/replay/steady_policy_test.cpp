@@ -5,13 +5,24 @@
 #include <gtest/gtest.h>
 
 #include "bot_game.h"
+#include "content/game_state.h"
+#include "content/item.h"
 #include "content/skill_data.h"
+#include "events/weekend.h"
 #include "game/game_main_fixture.h"
 #include "state/skill.h"
+#include "ui/shop_trade.h"
 
 namespace {
 
-class SteadyPlanTest : public GameMainTest {};
+class SteadyPlanTest : public GameMainTest {
+  protected:
+    static void EmptyBag(GameData& game) {
+        std::vector<std::pair<const Item*, int>> held;
+        for (const auto& asset : game.GetItemList()) held.emplace_back(asset->GetData(), asset->GetCount());
+        for (const auto& [item, count] : held) game.AddItem(item, -count);
+    }
+};
 
 TEST_F(SteadyPlanTest, LearnsTheNextStepOfThePlanWhenThePointsAllow) {
     GameData& game = Boot();
@@ -25,8 +36,9 @@ TEST_F(SteadyPlanTest, LearnsTheNextStepOfThePlanWhenThePointsAllow) {
         learned.push_back(next->GetData()->GetID());
         ASSERT_TRUE(game.LevelUpSkill(next));
     }
-    EXPECT_EQ(learned, (std::vector<std::string>{"S_PHYSICAL", "S_HEALTH", "S_HEALTH", "S_LIFE", "S_COOKING",
-                                                 "S_COOKING"}));
+    // Cheaper meals first, then the road to the office's excuses and the law.
+    EXPECT_EQ(learned, (std::vector<std::string>{"S_LIFE", "S_COOKING", "S_COOKING", "S_KNOWLEDGE",
+                                                 "S_ACTING", "S_ACTING"}));
 }
 
 TEST_F(SteadyPlanTest, WeighsTheExcusesAndSuesOnlyWhenTheVerdictIsAllButCertain) {
@@ -44,7 +56,77 @@ TEST_F(SteadyPlanTest, WeighsTheExcusesAndSuesOnlyWhenTheVerdictIsAllButCertain)
     EXPECT_EQ(GameData::GetTrialWinRate(), 90);
     EXPECT_FALSE(bot::SteadyPolicy::ShouldSue(game));
     game.FindSkill("S_MIND_CONTROL")->SetLevel(4);
+    EXPECT_EQ(GameData::GetTrialWinRate(), 95);
+    game.SetPlayerAsset(GameData::ASSET_KALVEXA, 999);
+    EXPECT_FALSE(bot::SteadyPolicy::ShouldSue(game)) << "a win now would finish the boss in no way";
+    game.SetPlayerAsset(GameData::ASSET_KALVEXA, 1000);
     EXPECT_TRUE(bot::SteadyPolicy::ShouldSue(game));
+}
+
+// What he buys, one unit at a time, at the shop's real prices and offers.
+TEST_F(SteadyPlanTest, BuysMedicineFirstThenAMealThenBooksWithWhatAWeekOfLivingLeaves) {
+    GameData& game = Boot();
+    EmptyBag(game);
+    auto wish = [&game]() {
+        std::vector<Item*> offers = shop::OfferList(game);
+        const Item* item = bot::SteadyPolicy::ShoppingWish(
+            game, offers, [&game](const Item& offered) { return shop::GetCost(game, offered); });
+        return item ? item->GetEffect() : ITEM_EFFECT_NONE;
+    };
+    auto buyAll = [&game](ItemEffect effect, int units) {
+        for (Item* item : shop::OfferList(game)) {
+            if (item->GetEffect() == effect) {
+                game.AddItem(item, units);
+                return;
+            }
+        }
+    };
+    game.SetPlayerAsset(GameData::ASSET_MONEY, 300);
+    EXPECT_EQ(wish(), ITEM_EFFECT_HP) << "an empty bag: medicine first";
+    game.SetPlayerAsset(GameData::ASSET_MONEY, 62);
+    EXPECT_EQ(wish(), ITEM_EFFECT_FOOD)
+        << "no medicine out of the money for the days to come, but a meal for when it runs out";
+
+    game.SetPlayerAsset(GameData::ASSET_MONEY, 300);
+    buyAll(ITEM_EFFECT_HP, 2 * game.GetHealthMax());
+    EXPECT_GE(bot::SteadyPolicy::HealthInBag(game), 2 * game.GetHealthMax());
+    EXPECT_EQ(wish(), ITEM_EFFECT_FOOD) << "medicine for two recoveries, then a meal in reserve";
+    buyAll(ITEM_EFFECT_FOOD, 1);
+    const int living = bot::SteadyPolicy::WeekOfLiving(game);
+    EXPECT_GT(living, game.GetPlayerAsset(GameData::ASSET_HOUSE_FEE)) << "meals and fares on top of the fee";
+    game.SetPlayerAsset(GameData::ASSET_MONEY, living + 100);
+    EXPECT_EQ(wish(), ITEM_EFFECT_NONE) << "books only from money a week of living does not need";
+    game.SetPlayerAsset(GameData::ASSET_MONEY, 1000);
+    EXPECT_EQ(wish(), ITEM_EFFECT_EXTRA);
+    game.FindSkill("S_COOKING")->SetLevel(5);
+    EXPECT_LT(bot::SteadyPolicy::WeekOfLiving(game), living) << "free meals make a week cheaper";
+}
+
+TEST_F(SteadyPlanTest, SpendsADayOffOnTheShopFirstThenOnWhatHeLacksMost) {
+    struct Case {
+        const char* what;
+        bool sick, shopped;
+        int health, money;  // health in percent of its maximum
+        bool medicine;      // a full recovery in the bag
+        int action;
+    };
+    const Case cases[] = {
+        {"a look into the shop before anything", false, false, 100, 300, false, weekend::ACTION_SHOP},
+        {"weak, nothing to heal with", false, true, 40, 300, false, weekend::ACTION_SLEEP},
+        {"weak but the bag makes up for it", false, true, 40, 300, true, weekend::ACTION_PART_TIME},
+        {"money short", false, true, 100, 300, false, weekend::ACTION_PART_TIME},
+        {"money plentiful", false, true, 100, 2000, false, weekend::ACTION_REST},
+        {"sick and worn", true, true, 70, 300, true, weekend::ACTION_SLEEP},
+        {"sick but strong: no side job is offered", true, true, 90, 300, false, weekend::ACTION_REST},
+    };
+    for (const Case& c : cases) {
+        GameData& game = Boot();
+        EmptyBag(game);
+        game.SetPlayerAsset(GameData::ASSET_HEALTH, game.GetHealthMax() * c.health / 100);
+        game.SetPlayerAsset(GameData::ASSET_MONEY, c.money);
+        if (c.medicine) game.AddItem("ITEM_DRINK4", 2);
+        EXPECT_EQ(bot::SteadyPolicy::WeekendChoice(game, c.sick, c.shopped), c.action) << c.what;
+    }
 }
 
 TEST(SteadyGame, StartsFromTheTitleAndKeepsHisWorkerAliveForDays) {

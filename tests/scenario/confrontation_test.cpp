@@ -1,8 +1,11 @@
 // The evening confrontation through the real main screen: at six the boss is still in, the
 // worker stands up to him, and the excuse and the die decide whether he goes home.
+#include <cctype>
 #include <cstdlib>
 #include <string>
 
+#include "content/text_assembly.h"
+#include "engine/core/director.h"
 #include "events/event_layer.h"
 #include "game/game_main_fixture.h"
 
@@ -11,8 +14,10 @@ namespace {
 class ConfrontationTest : public GameMainTest {
   protected:
     // A Monday of week 2, when the boss stays until 23:00, up to the six o'clock card.
-    void ReachSixWithTheBossIn(const char* skill = nullptr, int level = 0) {
-        GameData& game = Boot();
+    void ReachSixWithTheBossIn(const char* skill = nullptr, int level = 0, const char* language = "KOR") {
+        StartOptions options;
+        options.language = language;
+        GameData& game = Boot(options);
         game.SetDay(7);
         if (skill) game.FindSkill(skill)->SetLevel(level);
         Enter();
@@ -81,6 +86,45 @@ TEST_F(ConfrontationTest, ALostExcuseKeepsTheWorkerAtHisDesk) {
     EXPECT_EQ(Main().GetClock()->GetHour(), 18);
     PassHours(1);  // the evening goes on at the desk
     EXPECT_EQ(Main().GetCurrentSpot(), SPOT_OFFICE);
+}
+
+// The boss's third lost round with the same excuse: his regret, then his level-up with the
+// band naming what he learnt, over the real main screen, then the worker goes home.
+TEST_F(ConfrontationTest, TheBossLevelsUpOverTheMainScreenInEveryLanguage) {
+    for (const char* language : {"KOR", "ENG", "JPN"}) {
+        SCOPED_TRACE(language);
+        ReachSixWithTheBossIn("S_ACTING", 5, language);
+        Game().SetPlayerAsset(GameData::ASSET_BOSS_SKILL1_EXP, 6);
+        std::string suffix = std::string("_") + language;
+        for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        ASSERT_TRUE(Tap("LEAVE_ANSWER1"));
+        Driver().StepSeconds(1.2f);
+        ASSERT_TRUE(Tap("LEAVE_CAUSE1"));
+        ASSERT_TRUE(Tap("OK"));
+        Driver().StepSeconds(1.5f);
+        EXPECT_TRUE(Shown("BOSS_DLG3"));
+        Keep("boss_regret_main" + suffix);
+        Driver().StepSeconds(2.0f);
+        EXPECT_TRUE(Shown("BOSS_DLG4"));
+        std::string learnt = GameState::getInstance().GetSystemString("BOSS_DLG10");
+        ReplaceString(learnt, "{SKILL}", GameState::getInstance().GetSystemString("BOSS_SKILL1"));
+        engine::Node* band = Driver().Find(learnt);
+        ASSERT_TRUE(Driver().Visible(band));
+        // The band's line stands whole on the screen, above the command bar's buttons.
+        engine::Vec2 low = band->ConvertToWorldSpace({0, 0});
+        engine::Vec2 high =
+            band->ConvertToWorldSpace({band->GetContentSize().width, band->GetContentSize().height});
+        engine::Size screen = engine::Director::Get().GetVisibleSize();
+        EXPECT_GE(low.x, 0);
+        EXPECT_LE(high.x, screen.width);
+        EXPECT_GE(low.y, 0);
+        Keep("boss_level_up_main" + suffix);
+        EXPECT_FALSE(Main().IsPrepareToLeave());  // the boss has not let him go yet
+        StepUntilClosed();
+        EXPECT_TRUE(Main().IsPrepareToLeave());
+        EXPECT_EQ(Game().GetPlayerAsset(GameData::ASSET_BOSS_SKILL1), 1);
+        EXPECT_EQ(Game().GetPlayerAsset(GameData::ASSET_BOSS_SKILL1_EXP), 0);
+    }
 }
 
 }  // namespace

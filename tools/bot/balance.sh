@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # make balance: the balance report of the release build, both policies, with charts.
-#   BALANCE_GAMES (default 1000) games each, BALANCE_JOBS (default KALVEXA_JOBS or 4) at once.
+#   BALANCE_GAMES (default 300) games each, BALANCE_JOBS (default KALVEXA_JOBS or 4) at once.
+#   A steady game that reaches an ending takes about 12 CPU-seconds, so 300 games at 4 at a
+#   time take about a quarter of an hour.
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/deps.sh
 kalvexa_install_deps
 kalvexa_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-games="${BALANCE_GAMES:-1000}"
+games="${BALANCE_GAMES:-300}"
 jobs="${BALANCE_JOBS:-${KALVEXA_JOBS:-4}}"
 out=build/balance
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kPercentiles[] = {0.1, 0.25, 0.5, 0.75, 0.9};
 constexpr const char* kPercentileNames[] = {"p10", "p25", "p50", "p75", "p90"};
+// Endings 0 (the year's end) to 10.
+constexpr int kEndingCount = 11;
 
 Json::Value Spread(const std::vector<double>& numbers) {
     Json::Value value(Json::objectValue);
@@ -100,7 +102,17 @@ Json::Value BalanceReport(const std::vector<GameResult>& results, const BatchSpe
     Json::Value outcomeCounts(Json::objectValue);
     for (const auto& [name, count] : outcomes) outcomeCounts[name] = count;
     report["outcomes"] = outcomeCounts;
+    // Every one of the game's endings, reached or not, so an ending no game reaches shows
+    // as a zero rather than going missing.
+    for (int ending = 0; ending < kEndingCount; ++ending) endings.emplace(ending, 0);
     report["endings"] = Counts(endings);
+    auto count = [&outcomes](GameResult::Outcome outcome) {
+        auto found = outcomes.find(OutcomeName(outcome));
+        return found == outcomes.end() ? 0 : found->second;
+    };
+    const int endingsReached = count(GameResult::Outcome::Ending);
+    const int finished = endingsReached + count(GameResult::Outcome::Death);
+    report["endingShare"] = finished > 0 ? static_cast<double>(endingsReached) / finished : 0.0;
     report["deathCauses"] = Counts(causes);
     report["weeksSurvived"] = Spread(weeks);
     report["weeksToDeath"] = Spread(weeksToDeath);

@@ -1,8 +1,8 @@
 #pragma once
-// The balance report of a batch of games of one policy: how the games ended (endings by
-// number, deaths by cause), how many weeks the worker lasted, his money and unpaid wages
-// week by week as percentiles, the skills learned, the trials won and lost, the failures
-// with their replays, and how fast the bot played.
+// The balance report of a batch of games of one policy: how the games ended (each of the
+// eleven endings by number, deaths by cause, the share of finished games won), how many weeks the worker
+// lasted, his money and unpaid wages week by week as percentiles, the skills learned, the trials won and
+// lost, the failures with their replays, and how fast the bot played.
 #include <json/json.h>
 
 #include <vector>

@@ -5,7 +5,8 @@
 
 Each REPORT_DIR holds a report.json and a games.json written by kalvexa-bot (one policy
 each); every chart shows the policies side by side. The charts go into OUT_DIR:
-outcomes.png (endings by number, deaths by cause), weeks.png (weeks survived),
+outcomes.png (the eleven endings, deaths by cause, trials won and lost), weeks.png (weeks
+survived),
 money.png (money and unpaid wages week by week, 10th/50th/90th percentiles) and
 skills.png (the skills learned, by the share of games learning them).
 """
@@ -57,19 +58,32 @@ def share(counts, games):
     return {key: 100.0 * value / games for key, value in counts.items()} if games else {}
 
 
+def ending_share(report):
+    """The share of the games that finished (death or ending) that ended in an ending."""
+    outcomes = report["outcomes"]
+    finished = outcomes.get("death", 0) + outcomes.get("ending", 0)
+    return outcomes.get("ending", 0) / finished if finished else 0.0
+
+
 def outcomes_chart(reports, out):
-    fig, (left, right) = plt.subplots(1, 2, figsize=(13, 5))
-    endings = sorted({int(k) for r, _ in reports for k in r["endings"]})
+    fig, (left, middle, right) = plt.subplots(1, 3, figsize=(18, 5), gridspec_kw={"width_ratios": [4, 3, 1.4]})
+    # All eleven endings and every cause, so what no game reaches shows as an empty place.
+    endings = sorted({int(k) for r, _ in reports for k in r["endings"]} | set(range(11)))
     ending_labels = ["ending %d" % e for e in endings]
     grouped_bars(left, ending_labels,
-                 [(r["policy"], {"ending %s" % k: v for k, v in share(r["endings"], r["games"]).items()})
+                 [("%s (%.0f%% of finished games)" % (r["policy"], 100 * ending_share(r)),
+                   {"ending %s" % k: v for k, v in share(r["endings"], r["games"]).items()})
                   for r, _ in reports],
                  "Endings reached", "% of games")
-    causes = sorted({int(k) for r, _ in reports for k in r["deathCauses"]})
-    grouped_bars(right, [cause_name(c) for c in causes],
+    left.legend()
+    causes = sorted({int(k) for r, _ in reports for k in r["deathCauses"]} | set(range(len(CAUSES))))
+    grouped_bars(middle, [cause_name(c) for c in causes],
                  [(r["policy"], {cause_name(k): v for k, v in share(r["deathCauses"], r["games"]).items()})
                   for r, _ in reports],
                  "Deaths by cause", "% of games")
+    grouped_bars(right, ["won", "lost"],
+                 [(r["policy"], {"won": r["trials"]["won"], "lost": r["trials"]["lost"]}) for r, _ in reports],
+                 "Trials", "trials")
     fig.tight_layout()
     fig.savefig(os.path.join(out, "outcomes.png"), dpi=90)
     plt.close(fig)

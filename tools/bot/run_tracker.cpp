@@ -11,6 +11,9 @@
 namespace bot {
 namespace {
 
+// The death a lost trial ends in.
+constexpr int kLostTrial = 3;
+
 GameMain* MainScreen() {
     GameData* game = GameState::getGame();
     return game ? dynamic_cast<GameMain*>(game->GetGameMain()) : nullptr;
@@ -86,6 +89,12 @@ void RunTracker::Fill(GameResult& result) const {
     if (!died_) {
         const std::set<int>& clears = GameState::getInstance().GetClears();
         result.ending = queuedEnding_ >= 0 ? queuedEnding_ : clears.empty() ? -1 : *clears.rbegin();
+    }
+    // The verdict plays inside the trial's own screen, so no other event shows between the
+    // question and the death or ending it leads to: the run's end tells how it went.
+    if (trialOpen_) {
+        if (died_ && result.deathCause == kLostTrial) ++result.trialsLost;
+        if (!died_) ++result.trialsWon;
     }
 }
 

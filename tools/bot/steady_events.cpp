@@ -7,6 +7,7 @@
 #include "events/event_card.h"
 #include "events/event_layer.h"
 #include "events/trial.h"
+#include "events/weekend.h"
 #include "game/game_main.h"
 #include "state/event_data.h"
 #include "state/game_data.h"
@@ -34,6 +35,13 @@ constexpr double kRelativeChance = 0.5;
 constexpr double kGoodOdds = 0.5;
 // The trial's win rate at which the worker sues.
 constexpr int kSureTrial = 95;
+// The unpaid wages the cheapest way to finish the boss asks for.
+constexpr int kOwedForAWay = 1000;
+// Below this much money (in the game's thousands) a day off goes to a side job: its pay
+// buys more points in books than a day of rest gives.
+constexpr int kComfortableMoney = 1000;
+// A walk home costs 10 health an hour; below this he pays for the taxi if he can.
+constexpr int kWalkingHealth = 25;
 
 double ContestChance(int cause) {
     return std::clamp(VsLayer::GetRate(cause), 0, 6) / 6.0;
@@ -75,8 +83,10 @@ double SteadyPolicy::BestExcuseChance(const GameData& game, const GameMain* main
     return best;
 }
 
+// All but certain to win, and owed enough that the win finishes the boss rather than
+// settling for the least of the endings.
 bool SteadyPolicy::ShouldSue(const GameData& game) {
-    return GameData::GetTrialWinRate() >= kSureTrial;
+    return GameData::GetTrialWinRate() >= kSureTrial && game.GetKalvexa() >= kOwedForAWay;
 }
 
 // The answer, 0 or 1, a careful worker gives each card with a choice.
@@ -89,20 +99,24 @@ int SteadyPolicy::CardAnswer(int eventType, const GameData& game, const GameMain
         case EventType::TryLeave:  // leave at six when an excuse is likely to work
             return goodExcuse ? 0 : 1;
         case EventType::Taxi:
-            return money >= 30 ? 0 : 1;
-        case EventType::CompanyDinner:  // go along while strong; otherwise get out of it
-            return health >= 0.6 && !goodExcuse ? 0 : 1;
+            return money >= 10 &&
+                           (money >= 30 || game.GetPlayerAsset(GameData::ASSET_HEALTH) < kWalkingHealth)
+                       ? 0
+                       : 1;
+        case EventType::CompanyDinner:  // a lost excuse ends at the dinner too: always try one
+            return 1;
         case EventType::TutorialOffer:
             return 1;
-        case EventType::Yogurt:
-            return game.GetPlayerAsset(GameData::ASSET_HUNGRY) * 2 >= game.GetHungryMax() ? 0 : 1;
+        case EventType::Yogurt:  // full health for one sin: when hungry or near the end
+            return game.GetPlayerAsset(GameData::ASSET_HUNGRY) * 2 >= game.GetHungryMax() || health < 0.3 ? 0
+                                                                                                          : 1;
         case EventType::Loan:
             return 1;
-        case EventType::Merchant:
-            return money >= 50 ? 0 : 1;
-        case EventType::Ill:
+        case EventType::Merchant:  // a look once a day; the card comes back when the shop closes
+            return !shopped_ && money >= 50 ? 0 : 1;
+        case EventType::Ill:  // a lost excuse only sends him to work, as not asking would
         case EventType::Ill2:
-            return health < 0.5 && goodExcuse ? 0 : 1;
+            return health < 0.5 || goodExcuse ? 0 : 1;
         case EventType::Sleep:
             return health < 0.4 ? 0 : 1;
         case EventType::Police:
@@ -115,8 +129,8 @@ int SteadyPolicy::CardAnswer(int eventType, const GameData& game, const GameMain
             return money < 20 ? 0 : 1;
         case EventType::Sansam:
             return money >= 300 ? 0 : 1;
-        case EventType::Herb:
-            return money >= 100 && health < 0.7 ? 0 : 1;
+        case EventType::Herb:  // full health for 10
+            return money >= 10 && health < 0.8 ? 0 : 1;
         case EventType::ShootingStar:
             return 1;  // points, for the skills
         case EventType::Wallet:
@@ -124,6 +138,18 @@ int SteadyPolicy::CardAnswer(int eventType, const GameData& game, const GameMain
         default:
             return 0;
     }
+}
+
+// A day off: a look into the shop first; then sleep when weak and the bag cannot make up
+// for it, a side job while money is short, otherwise rest for the points the skills cost.
+int SteadyPolicy::WeekendChoice(const GameData& game, bool sick, bool shopped) {
+    const int health = game.GetPlayerAsset(GameData::ASSET_HEALTH);
+    const int healthMax = std::max(1, game.GetHealthMax());
+    if (!shopped) return weekend::ACTION_SHOP;
+    if (health * 2 < healthMax && health + HealthInBag(game) < healthMax) return weekend::ACTION_SLEEP;
+    if (sick) return health * 10 < healthMax * 8 ? weekend::ACTION_SLEEP : weekend::ACTION_REST;
+    if (game.GetPlayerAsset(GameData::ASSET_MONEY) < kComfortableMoney) return weekend::ACTION_PART_TIME;
+    return weekend::ACTION_REST;
 }
 
 BotAction SteadyPolicy::OnEventScreen(const GameView& view, GameData& game) {
@@ -142,6 +168,11 @@ BotAction SteadyPolicy::OnEventScreen(const GameView& view, GameData& game) {
         if (const Button* use = ButtonFor(view, relatives->GetUseButton())) return Press(*use);
     }
     if (ButtonWithTag(view, kNoCause)) return OnExcuses(view, game);
+    if (view.eventType == ToInt(EventType::Weekend)) {
+        const bool sick = view.main->IsSick();
+        if (const Button* choice = ButtonWithTag(view, WeekendChoice(game, sick, shopped_)))
+            return Press(*choice);
+    }
     if (view.eventType == ToInt(EventType::Accuse)) {
         // The question: he sues only when he meant to. The ways to finish the boss: the one
         // that asks most of the unpaid wages and can be taken, for the best ending.
@@ -149,8 +180,11 @@ BotAction SteadyPolicy::OnEventScreen(const GameView& view, GameData& game) {
             const Button* no = ButtonWithKey(view, "NO");
             return Press(ShouldSue(game) || !no ? *yes : *no);
         }
+        // A way shown in grey (its skill not mastered, too little owed) only answers with a
+        // warning; the best of the others.
         for (int way = kFinishWayCount - 1; way >= 0; --way) {
-            if (const Button* button = ButtonWithTag(view, kFinishWays[way].ending)) return Press(*button);
+            const Button* button = ButtonWithTag(view, kFinishWays[way].ending);
+            if (button && button->node->GetName().empty()) return Press(*button);
         }
     }
     if (EventCard* card = view.main ? ShownCard(*view.main) : nullptr) {

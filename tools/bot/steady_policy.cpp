@@ -18,8 +18,9 @@ namespace {
 
 constexpr int kSkillCommand = 1;
 constexpr int kItemCommand = 2;
-// Below this share of his health the worker takes medicine.
-constexpr double kWeak = 0.4;
+// Below this share of his health the worker takes medicine: enough left for a night at
+// the desk or a walk home.
+constexpr double kWeak = 0.5;
 
 // The screen in front: the last part of what the bot's eyes name ("GameMain > SkillLayer").
 std::string FrontScreen(const GameView& view) {
@@ -46,12 +47,22 @@ bool IsHarmless(const Button& button) {
     return true;
 }
 
+// The item of the bag an errand uses: the medicine that best fills the gap in his health
+// without much waste, any meal, any book.
 const ItemAsset* OwnedItem(const GameData& game, ItemEffect effect) {
+    const int gap = game.GetHealthMax() - game.GetPlayerAsset(GameData::ASSET_HEALTH);
     const ItemAsset* best = nullptr;
     for (const auto& asset : game.GetItemList()) {
         if (asset->GetCount() < 1 || asset->GetData()->GetEffect() != effect) continue;
-        // The strongest medicine, the cheapest food.
-        if (best == nullptr || asset->GetData()->GetValue() > best->GetData()->GetValue()) best = asset.get();
+        if (best == nullptr) {
+            best = asset.get();
+            continue;
+        }
+        int value = asset->GetData()->GetValue(), bestValue = best->GetData()->GetValue();
+        // The largest that fits the gap; failing that, the smallest.
+        bool fits = value <= gap, bestFits = bestValue <= gap;
+        if ((fits && (!bestFits || value > bestValue)) || (!fits && !bestFits && value < bestValue))
+            best = asset.get();
     }
     return best;
 }
@@ -67,6 +78,18 @@ BotAction Command(const GameView& view, int index, const char* what) {
 }
 
 }  // namespace
+
+// The invisible button over a list entry's card: tagged with the entry's index.
+const Button* SlotButton(const GameView& view, const ItemLayerBase& layer, int index) {
+    for (const Button& button : view.buttons) {
+        const engine::Node* node = button.node;
+        if (node->GetTag() != index || !button.caption.empty()) continue;
+        if (node == layer.GetUseButton() || node == layer.GetPrevButton() || node == layer.GetNextButton())
+            continue;
+        return &button;
+    }
+    return nullptr;
+}
 
 const Button* ButtonWithKey(const GameView& view, const char* key) {
     const std::string& text = GameState::getInstance().GetSystemString(key);
@@ -112,6 +135,10 @@ BotAction SteadyPolicy::Choose(const GameView& view, std::mt19937& random) {
     }
     const std::string screen = FrontScreen(view);
     GameData* game = GameState::getGame();
+    if (view.day != day_) {
+        day_ = view.day;
+        shopped_ = false;
+    }
     const Button* chosen = nullptr;
     if (screen == "Title") {
         errand_ = Errand::None;
@@ -132,6 +159,13 @@ BotAction SteadyPolicy::Choose(const GameView& view, std::mt19937& random) {
         return OnSkills(view, *game);
     } else if (screen == "ItemLayer" && game && view.main) {
         return OnItems(view, *game);
+    } else if ((screen == "ShoppingLayer" || (screen == "engine::Menu" && OpenShop(view))) && game &&
+               view.main) {
+        // The shop, or its count dialog (a bare button group in front).
+        return OnShop(view, *game);
+    } else if (screen == "engine::Menu" && view.eventType >= 0 && game && view.main) {
+        // A button group straight on the event screen: the ways to finish the boss.
+        return OnEventScreen(view, *game);
     } else if (screen == "ResultLayer" && game) {
         chosen = ButtonWithKey(view, ShouldSue(*game) ? "RESULT_ACCUSE" : "RESULT_CONTINUE");
     } else if (screen == "CustomMessageBox") {
@@ -167,6 +201,10 @@ BotAction SteadyPolicy::OnMainScreen(const GameView& view, GameData& game) {
         errand_ = Errand::Eat;
         return Command(view, kItemCommand, "the bag, for food");
     }
+    if (OwnedItem(game, ITEM_EFFECT_EXTRA)) {
+        errand_ = Errand::Read;
+        return Command(view, kItemCommand, "the bag, for a book");
+    }
     return Wait(10);
 }
 
@@ -199,9 +237,10 @@ BotAction SteadyPolicy::OnSkills(const GameView& view, GameData& game) {
 BotAction SteadyPolicy::OnItems(const GameView& view, GameData& game) {
     ItemLayer* layer = view.main->GetItemLayer();
     const Button* close = ButtonWithKey(view, "CLOSE");
-    ItemEffect wanted = errand_ == Errand::Heal  ? ITEM_EFFECT_HP
-                        : errand_ == Errand::Eat ? ITEM_EFFECT_FOOD
-                                                 : ITEM_EFFECT_DOLL;
+    ItemEffect wanted = errand_ == Errand::Heal   ? ITEM_EFFECT_HP
+                        : errand_ == Errand::Eat  ? ITEM_EFFECT_FOOD
+                        : errand_ == Errand::Read ? ITEM_EFFECT_EXTRA
+                                                  : ITEM_EFFECT_DOLL;
     const ItemAsset* item = OwnedItem(game, wanted);
     if (layer == nullptr || item == nullptr ||
         (errand_ == Errand::None && layer->GetType() == ItemLayer::TYPE_MAIN)) {
@@ -217,9 +256,7 @@ BotAction SteadyPolicy::OnItems(const GameView& view, GameData& game) {
         if (const Button* use = ButtonFor(view, layer->GetUseButton())) return Press(*use, 5);
         return close ? Press(*close) : Wait(5);
     }
-    for (const Button& button : view.buttons) {
-        if (button.node->GetTag() == index && button.caption.empty()) return Press(button, 2);
-    }
+    if (const Button* slot = SlotButton(view, *layer, index)) return Press(*slot, 2);
     // On another page.
     int page = index / ItemLayer::kPerPage;
     engine::MenuItem* turn = page > layer->GetPage() ? layer->GetNextButton() : layer->GetPrevButton();

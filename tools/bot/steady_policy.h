@@ -9,12 +9,17 @@
 // He reads the screens the way the bot's eyes give them (GameView) and the run's numbers,
 // and presses only buttons that can be pressed; screens he has no rule for get the first
 // harmless button, or a tap in the middle.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "policy.h"
 
 class GameData;
 class GameMain;
+class Item;
+class ItemLayerBase;
+class ShoppingLayer;
 class Skill;
 
 namespace bot {
@@ -31,14 +36,31 @@ class SteadyPolicy : public Policy {
     static double BestExcuseChance(const GameData& game, const GameMain* main);
     // Whether the weekly account should send the boss to court.
     static bool ShouldSue(const GameData& game);
+    // The day off's action (a weekend::Action): a look into the shop first (unless `shopped`
+    // today), then sleep when weak and short of medicine, else the side job, or rest once
+    // money is plentiful.
+    static int WeekendChoice(const GameData& game, bool sick, bool shopped);
+
+    // The price the shop asks for one unit.
+    using PriceOf = std::function<int(const Item&)>;
+    // What to buy next of `offers`, or null when the bag holds enough or money is short
+    // (steady_shopping.cpp).
+    static const Item* ShoppingWish(const GameData& game, const std::vector<Item*>& offers,
+                                    const PriceOf& price);
+    // The health the medicine in the bag would restore.
+    static int HealthInBag(const GameData& game);
+    // A week's meals, fares, taxis and house fee at today's prices.
+    static int WeekOfLiving(const GameData& game);
 
   private:
-    enum class Errand { None, LearnSkill, Heal, Eat };
+    enum class Errand { None, LearnSkill, Heal, Eat, Read };
 
     BotAction OnMainScreen(const GameView& view, GameData& game);
     BotAction OnSkills(const GameView& view, GameData& game);
     BotAction OnItems(const GameView& view, GameData& game);
     BotAction OnMessageBox(const GameView& view);
+    // steady_shopping.cpp
+    BotAction OnShop(const GameView& view, GameData& game);
     // steady_events.cpp
     BotAction OnEventScreen(const GameView& view, GameData& game);
     BotAction OnCard(const GameView& view, GameData& game);
@@ -47,12 +69,18 @@ class SteadyPolicy : public Policy {
 
     Errand errand_ = Errand::None;
     bool named_ = false;
+    bool shopped_ = false;  // the shop has been seen today (a day off, the merchant)
+    int day_ = -1;
 };
 
 // A button the policy wants: the one showing the text of `key` in the current language.
 const Button* ButtonWithKey(const GameView& view, const char* key);
 // The button for a node, when it can be pressed.
 const Button* ButtonFor(const GameView& view, const engine::Node* node);
+// The button over entry `index` of a paged list, when it is on the page shown.
+const Button* SlotButton(const GameView& view, const ItemLayerBase& layer, int index);
+// The shop over the event screen, when it is open.
+ShoppingLayer* OpenShop(const GameView& view);
 BotAction Press(const Button& button, int wait = 3);
 BotAction Wait(int frames);
 

@@ -1,0 +1,121 @@
+// What the steady player keeps in his bag and buys for it: medicine worth two recoveries,
+// a meal for the day the money runs out, and, once a week's living is safe, the books that
+// turn money into the points his skills cost.
+#include <algorithm>
+
+#include "content/item.h"
+#include "events/event_layer.h"
+#include "game/game_main.h"
+#include "state/game_data.h"
+#include "state/item_asset.h"
+#include "steady_policy.h"
+#include "ui/input_number_layer.h"
+#include "ui/shopping_layer.h"
+
+namespace bot {
+namespace {
+
+// Money medicine may not touch: the fee and a few days of meals and fares.
+constexpr int kMedicineReserve = 60;
+// Medicine enough to fill his health this many times: the desk takes most of it in a week.
+constexpr int kMedicineWeeks = 2;
+// What books may not touch on top of a week's living.
+constexpr int kBookMargin = 100;
+
+int Owned(const GameData& game, ItemEffect effect) {
+    int owned = 0;
+    for (const auto& asset : game.GetItemList()) {
+        if (asset->GetData()->GetEffect() == effect) owned += std::max(0, asset->GetCount());
+    }
+    return owned;
+}
+
+// Of the offers with `effect` that money above `reserve` pays for, the one giving most
+// per unit of money (value 1 for food); among equals the larger one, up to `largest`.
+const Item* BestBuy(const std::vector<Item*>& offers, const SteadyPolicy::PriceOf& price, ItemEffect effect,
+                    int money, int reserve, int largest) {
+    const Item* best = nullptr;
+    double bestWorth = 0;
+    for (const Item* item : offers) {
+        if (item->GetEffect() != effect) continue;
+        int cost = price(*item);
+        int value = effect == ITEM_EFFECT_FOOD ? 1 : item->GetValue();
+        if (cost <= 0 || value <= 0 || value > largest || money - cost < reserve) continue;
+        double worth = static_cast<double>(value) / cost;
+        if (best == nullptr || worth > bestWorth + 1e-9 ||
+            (worth > bestWorth - 1e-9 && value > (effect == ITEM_EFFECT_FOOD ? 1 : best->GetValue()))) {
+            best = item;
+            bestWorth = worth;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+int SteadyPolicy::HealthInBag(const GameData& game) {
+    int health = 0;
+    for (const auto& asset : game.GetItemList()) {
+        if (asset->GetData()->GetEffect() == ITEM_EFFECT_HP)
+            health += std::max(0, asset->GetCount()) * asset->GetData()->GetValue();
+    }
+    return health;
+}
+
+int SteadyPolicy::WeekOfLiving(const GameData& game) {
+    int meal = std::max(0, 5 - game.GetSkillLevel("S_COOKING"));
+    // Three meals a day, two fares on five days, a few taxis, and the fee.
+    return 21 * meal + 20 + 30 + game.GetPlayerAsset(GameData::ASSET_HOUSE_FEE);
+}
+
+const Item* SteadyPolicy::ShoppingWish(const GameData& game, const std::vector<Item*>& offers,
+                                       const PriceOf& price) {
+    const int money = game.GetPlayerAsset(GameData::ASSET_MONEY);
+    const int healthMax = game.GetHealthMax();
+    if (HealthInBag(game) < kMedicineWeeks * healthMax) {
+        if (const Item* medicine =
+                BestBuy(offers, price, ITEM_EFFECT_HP, money, kMedicineReserve, std::max(1, healthMax / 2)))
+            return medicine;
+    }
+    if (Owned(game, ITEM_EFFECT_FOOD) < 1) {
+        if (const Item* food = BestBuy(offers, price, ITEM_EFFECT_FOOD, money, 0, 1)) return food;
+    }
+    return BestBuy(offers, price, ITEM_EFFECT_EXTRA, money, WeekOfLiving(game) + kBookMargin, 1 << 30);
+}
+
+ShoppingLayer* OpenShop(const GameView& view) {
+    EventLayer* events = view.main ? view.main->GetEventLayer() : nullptr;
+    if (events == nullptr || !events->IsVisible()) return nullptr;
+    for (const auto& child : events->GetChildren()) {
+        if (auto* found = dynamic_cast<ShoppingLayer*>(child.get()); found && found->IsVisible())
+            return found;
+    }
+    return nullptr;
+}
+
+BotAction SteadyPolicy::OnShop(const GameView& view, GameData& game) {
+    ShoppingLayer* shop = OpenShop(view);
+    shopped_ = true;
+    const Button* close = ButtonWithKey(view, "CLOSE");
+    if (shop == nullptr) return close ? Press(*close) : Wait(5);
+    const Item* wish =
+        ShoppingWish(game, shop->GetShopItems(), [shop](const Item& item) { return shop->GetCost(&item); });
+    // The count dialog opens at one unit: one at a time keeps every purchase a fresh choice.
+    if (shop->GetNumberInput() && shop->GetNumberInput()->IsVisible()) {
+        if (const Button* answer = ButtonWithKey(view, wish ? "OK" : "CANCEL")) return Press(*answer);
+    }
+    if (wish == nullptr) return close ? Press(*close) : Wait(5);
+    if (shop->GetSelectedItem() == wish) {
+        if (const Button* buy = ButtonFor(view, shop->GetUseButton())) return Press(*buy);
+        return close ? Press(*close) : Wait(5);
+    }
+    const std::vector<Item*>& items = shop->GetShopItems();
+    int index = static_cast<int>(std::find(items.begin(), items.end(), wish) - items.begin());
+    if (const Button* slot = SlotButton(view, *shop, index)) return Press(*slot, 2);
+    engine::MenuItem* turn =
+        index / ItemLayerBase::kPerPage > shop->GetPage() ? shop->GetNextButton() : shop->GetPrevButton();
+    if (const Button* button = ButtonFor(view, turn)) return Press(*button, 2);
+    return close ? Press(*close) : Wait(5);
+}
+
+}  // namespace bot
