@@ -1,12 +1,14 @@
-// The peak resident memory of a session through every scene, in megabytes (goal 150): the
-// game launched as `kalvexa --headless` launches it, then played with a finger through the
-// real buttons: the title, the settings, the tombs, the gallery replaying two endings, a new
-// worker's name and contract, eight days on the main screen at triple speed with every
-// command screen opened and every event answered, and back to the title. Every frame is
-// drawn, so every picture shown is loaded and uploaded as on a player's screen.
+// The peak resident memory (VmHWM) of a session through every scene, in megabytes (goal
+// 150): the game launched as `kalvexa --headless` launches it (the logo first), then played
+// with a finger through the real buttons: the title, the settings, the tombs, the gallery
+// replaying two endings, a new worker's name and contract, eight days on the main screen at
+// triple speed with the skill tree, items, abilities and settings opened and every event
+// (the weekend and its shop, the week's account) answered, and back to the title by the
+// quit question. Every frame is drawn (one in four on the main screen), so every picture
+// shown is decoded and uploaded as on a player's screen.
 //
 // Run alone it prints the resident and peak memory after each step on stderr:
-//     build/bench/memory_session_bench
+//     SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/bench/memory_session_bench
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -17,6 +19,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/game_setting.h"
 #include "content/game_state.h"
@@ -46,8 +50,15 @@ namespace {
 
 constexpr double kGoalMegabytes = 150;
 constexpr float kFrame = 1.0f / 60;
-// Eight days at triple speed are 3840 frames; events and screens hold the clock meanwhile.
-constexpr int kMainScreenFrames = 60 * 60 * 4;
+// Eight days at triple speed are 3840 frames; events and screens hold the clock meanwhile,
+// and a run that stands still this long is stuck.
+constexpr int kMainScreenFrames = 60 * 60 * 12;
+// On the main screen one frame in four is drawn: every picture still comes up within a
+// few frames of being shown (and uploaded as on a player's screen), and the eight days
+// take a minute instead of several.
+constexpr int kDrawnMainScreenFrames = 4;
+// A day at triple speed is 480 frames; one that has not ended after this many is stuck.
+constexpr int kLongestDayFrames = 60 * 60 * 2;
 
 // A line of /proc/self/status ("VmRSS", "VmHWM") in megabytes.
 double StatusMegabytes(const char* key) {
@@ -86,13 +97,32 @@ bool ShowsText(engine::Node* node, const std::string& text) {
     return false;
 }
 
-bool HasCaption(engine::Node* node) {
-    if (auto* label = dynamic_cast<engine::Label*>(node)) return !label->GetString().empty();
+std::string CaptionOf(engine::Node* node) {
+    if (auto* label = dynamic_cast<engine::Label*>(node)) return label->GetString();
     for (const auto& child : node->GetChildren()) {
-        if (HasCaption(child.get())) return true;
+        std::string caption = CaptionOf(child.get());
+        if (!caption.empty()) return caption;
     }
-    return false;
+    return std::string();
 }
+
+bool HasCaption(engine::Node* node) {
+    return !CaptionOf(node).empty();
+}
+
+// Draws one frame in `every` through the real renderer.
+class SometimesDrawn : public engine::FrameRenderer {
+  public:
+    SometimesDrawn(engine::FrameRenderer* real, int every) : real_(real), every_(every) {}
+    void RenderFrame(engine::Scene& scene) override {
+        if (real_ != nullptr && frame_++ % every_ == 0) real_->RenderFrame(scene);
+    }
+
+  private:
+    engine::FrameRenderer* real_;
+    int every_;
+    int frame_ = 0;
+};
 
 // The player's hands on the launched game, and the script of the session.
 class Session {
@@ -182,36 +212,74 @@ class Session {
                WaitFor([] { return Active<GameMain>() != nullptr; }, 60 * 10, "the main screen");
     }
 
-    // Eight days at triple speed, every event answered by its first answer; the command
-    // screens opened and closed on the way.
+    // Eight days at triple speed, every event answered (the tips' arrows followed); the command screens and
+    // the settings opened on the way, each closed by the back key half a second later, as is any screen an
+    // event opens.
     bool MainScreen() {
         GameMain* main = Active<GameMain>();
         main->ChangeSpeed();
         main->ChangeSpeed();
         Note("main screen");
-        const std::function<void()> screens[] = {[] { Active<GameMain>()->ShowSkill(); },
-                                                 [] { Active<GameMain>()->ShowItem(); },
-                                                 [] { Active<GameMain>()->ShowAbility(); }};
-        int opened = 0, nextScreenFrame = 450;
+        engine::Director& director = engine::Director::Get();
+        engine::FrameRenderer* renderer = director.GetFrameRenderer();
+        SometimesDrawn sometimes(renderer, kDrawnMainScreenFrames);
+        director.SetFrameRenderer(&sometimes);
+        bool played = PlayDays();
+        director.SetFrameRenderer(renderer);
+        return played;
+    }
+
+    bool PlayDays() {
+        void (GameMain::*const screens[])() = {&GameMain::ShowSkill, &GameMain::ShowItem,
+                                               &GameMain::ShowAbility, &GameMain::System};
+        size_t opened = 0;
+        int nextScreenFrame = 300, openFor = 0;
         const int firstDay = GameState::getGame()->GetDay();
-        for (int frame = 0; frame < kMainScreenFrames; ++frame) {
+        int day = firstDay, dayBegan = 0;
+        for (int frame = 0; frame < kMainScreenFrames && frame - dayBegan < kLongestDayFrames; ++frame) {
             GameMain* screen = Active<GameMain>();
-            if (screen == nullptr) break;  // the worker died: the session goes on from the title
             GameData* game = GameState::getGame();
-            if (game == nullptr || game->GetDay() >= firstDay + 8) break;
+            // The worker may die on the way: the session goes on from the title.
+            if (screen == nullptr || game == nullptr || game->GetDay() >= firstDay + 8) break;
+            if (game->GetDay() != day) {
+                day = game->GetDay();
+                dayBegan = frame;
+            }
             if (screen->GetEventLayer()->IsVisible() || screen->GetResultLayer()->IsVisible()) {
-                AnswerFirst();
-            } else if (frame >= nextScreenFrame && opened < 3) {
-                nextScreenFrame = frame + 900;
-                screens[opened++]();
-                Frames(30);
-                Note("command screen");
-                Back();
+                Answer();
+            } else if (const char* open = OpenScreen(*screen)) {
+                if (++openFor >= 30) {
+                    Note(open);
+                    Back();
+                    openFor = 0;
+                }
+            } else if (frame >= nextScreenFrame && opened < std::size(screens)) {
+                nextScreenFrame = frame + 600;
+                (screen->*screens[opened++])();
             }
             Frames(1);
         }
+        if (GameState::getGame() != nullptr && GameState::getGame()->GetDay() < firstDay + 8 &&
+            Active<GameMain>() != nullptr)
+            return Fail("the main screen stood still on day " +
+                        std::to_string(GameState::getGame()->GetDay()) + ", event " +
+                        std::to_string(Active<GameMain>()->GetEventLayer()->GetEventType()) +
+                        ", buttons: " + DescribeButtons());
         Note("eight days");
         return true;
+    }
+
+    // The name of the command screen open on the main screen, or null.
+    static const char* OpenScreen(const GameMain& screen) {
+        const std::pair<const engine::Node*, const char*> layers[] = {
+            {screen.GetSkillLayer(), "skill tree"},
+            {screen.GetItemLayer(), "items"},
+            {screen.GetAbilityLayer(), "abilities"},
+            {screen.GetSystemLayer(), "main settings"}};
+        for (const auto& [layer, name] : layers) {
+            if (layer != nullptr && layer->IsVisible()) return name;
+        }
+        return nullptr;
     }
 
     bool BackToTitle() {
@@ -219,7 +287,7 @@ class Session {
         // screen is answered first, since the back key leaves it alone.
         for (int i = 0; i < 60 && Active<GameMain>() != nullptr && !ShowsTappable(Text("YES")); ++i) {
             if (Active<GameMain>()->GetEventLayer()->IsVisible()) {
-                AnswerFirst();
+                Answer();
             } else {
                 Back();
             }
@@ -234,13 +302,34 @@ class Session {
 
     // ---- hands
 
-    void AnswerFirst() {
-        for (const engine::TappableButton& button : engine::TappableButtons()) {
-            if (!HasCaption(button.node)) continue;
-            TapAt(button.centre);
-            return;
+    // An answer that reads as one, each call the next in turn (the first alone can lead back
+    // to the same screen: the weekend's shop closes onto the weekend); else, in turn too, the
+    // pictures that can be pressed (the weekend's choices, a tip's arrow), else the screen.
+    void Answer() {
+        const std::vector<engine::TappableButton> buttons = engine::TappableButtons();
+        std::vector<engine::Vec2> answers;
+        for (const engine::TappableButton& button : buttons) {
+            if (HasCaption(button.node)) answers.push_back(button.centre);
         }
-        Frames(1);
+        if (!answers.empty()) {
+            TapAt(answers[answered_++ % answers.size()]);
+        } else if (!buttons.empty()) {
+            TapAt(buttons[answered_++ % buttons.size()].centre);
+        } else {
+            engine::Size screen = engine::Director::Get().GetVisibleSize();
+            TapAt(engine::Director::Get().GetVisibleOrigin() +
+                  engine::Vec2{screen.width / 2, screen.height / 2});
+        }
+    }
+
+    // What a finger could press now, for a session that got stuck.
+    static std::string DescribeButtons() {
+        std::string out;
+        for (const engine::TappableButton& button : engine::TappableButtons()) {
+            out += "[" + CaptionOf(button.node) + " at " + std::to_string(static_cast<int>(button.centre.x)) +
+                   "," + std::to_string(static_cast<int>(button.centre.y)) + "] ";
+        }
+        return out;
     }
 
     bool ShowsTappable(const std::string& text) {
@@ -302,6 +391,7 @@ class Session {
     engine::Application app_;
     std::string writable_;
     double peak_ = 0;
+    size_t answered_ = 0;
     std::string error_;
 };
 

@@ -127,7 +127,13 @@ bool Application::Init(const ApplicationConfig& config) {
     }
     if (TTF_Init() != 0) Log("Fonts: %s", TTF_GetError());
     if (!headless_) SetWindowIcon(config.iconPath);
-    AudioEngine::Get().Init();
+    // A window opens its sound on the side; the logo is drawn meanwhile. Headless runs have
+    // the dummy device, open at once, and stay strictly in step.
+    if (headless_) {
+        AudioEngine::Get().Init();
+    } else {
+        AudioEngine::Get().OpenInBackground();
+    }
 
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
     Director& director = Director::Get();

@@ -25,6 +25,9 @@ class TextureCache {
     bool Contains(const std::string& path) const;
     // Forgets the file; sprites still showing it keep their texture alive.
     void Remove(const std::string& path);
+    // Forgets every file nobody shows (a scene change: the next scene's pictures are about
+    // to come in while the last one's are still shown).
+    void ReleaseUnshown();
     void Clear();
 
     // Pixel bytes (4 a pixel) that files nobody shows may keep; kDefaultByteBudget unless

@@ -76,4 +76,18 @@ TEST_F(TextureCacheTest, FilesNobodyShowsStayOnlyUpToTheBudgetOldestFirst) {
     EXPECT_EQ(again->GetPixelWidth(), 100);
 }
 
+TEST_F(TextureCacheTest, ReleasingTheUnshownKeepsWhatIsShown) {
+    TextureCache::Get().Clear();
+    auto shown = TextureCache::Get().Load("a.png");
+    TextureCache::Get().Load("b.png");
+    TextureCache::Get().Load("c.png");
+    TextureCache::Get().ReleaseUnshown();
+    EXPECT_EQ(Cached(), "a");
+    // The shown one is still the cache's: asked for again, it is the same texture.
+    EXPECT_EQ(TextureCache::Get().Load("a.png"), shown);
+    shown.reset();
+    TextureCache::Get().ReleaseUnshown();
+    EXPECT_EQ(Cached(), "");
+}
+
 }  // namespace
