@@ -5,7 +5,8 @@
 // table, the interface sheets and the title's own build.
 //
 // Headless always; in a window when an X server can be had: the one in DISPLAY, or an
-// Xvfb started here for the run (a window never measured is reported as skipped).
+// Xvfb started here for the run (a window never measured is reported as skipped), with the
+// dummy sound device and with the one SDL finds.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -14,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -98,7 +100,7 @@ void Measure(benchmark::State& state, const std::vector<std::string>& extraArgum
     const std::string saveDirectory = mkdtemp(pattern);
     std::vector<std::string> arguments = {Executable(), "--save-dir", saveDirectory};
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
-    double total = 0;
+    double total = 0, best = 0;
     int64_t runs = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(saveDirectory);
@@ -109,11 +111,15 @@ void Measure(benchmark::State& state, const std::vector<std::string>& extraArgum
             break;
         }
         total += ms;
+        best = runs == 0 ? ms : std::min(best, ms);
         ++runs;
     }
     std::error_code ignored;
     std::filesystem::remove_all(saveDirectory, ignored);
     state.counters["value"] = runs > 0 ? total / static_cast<double>(runs) : 0.0;
+    // On a shared machine the mean carries the others' load; the fastest run is what the
+    // start costs when nothing competes with it.
+    state.counters["best"] = best;
     state.SetLabel("ms");
 }
 
@@ -157,8 +163,14 @@ class XServer {
     std::string display_;
 };
 
-void BM_StartToTitleWindow(benchmark::State& state) {
+// One X server for every window measured, gone at exit.
+const XServer& SharedXServer() {
     static XServer server;
+    return server;
+}
+
+void BM_StartToTitleWindow(benchmark::State& state) {
+    const XServer& server = SharedXServer();
     if (server.Display().empty()) {
         state.SkipWithError("no X server to open a window on");
         return;
@@ -168,6 +180,20 @@ void BM_StartToTitleWindow(benchmark::State& state) {
                 {{"DISPLAY", server.Display()}, {"SDL_VIDEODRIVER", ""}, {"SDL_AUDIODRIVER", "dummy"}}));
 }
 BENCHMARK(BM_StartToTitleWindow)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// As a player starts it: SDL looks for a sound device the usual way (on a machine without
+// one, it tries every driver before it gives up).
+void BM_StartToTitleWindowFindingSound(benchmark::State& state) {
+    const XServer& server = SharedXServer();
+    if (server.Display().empty()) {
+        state.SkipWithError("no X server to open a window on");
+        return;
+    }
+    Measure(
+        state, {},
+        ChildEnvironment({{"DISPLAY", server.Display()}, {"SDL_VIDEODRIVER", ""}, {"SDL_AUDIODRIVER", ""}}));
+}
+BENCHMARK(BM_StartToTitleWindowFindingSound)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

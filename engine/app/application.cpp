@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -83,8 +87,24 @@ Size Application::FitWindowToDisplay(Size design, Size usableDisplay) {
     return {std::max(1.0f, std::floor(width)), std::max(1.0f, std::floor(height))};
 }
 
+namespace {
+
+// Pictures are decoded, converted and uploaded through buffers of several megabytes. glibc
+// raises its mmap threshold to the size of each such buffer freed, after which the next ones
+// come from the heap and, once freed, mostly stay resident as free space: a fixed threshold
+// keeps them mapped, so letting a picture go gives its memory back.
+void KeepLargeBuffersMapped() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBuffer = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBuffer);
+#endif
+}
+
+}  // namespace
+
 bool Application::Init(const ApplicationConfig& config) {
     if (IsInitialised()) return true;
+    KeepLargeBuffersMapped();
     headless_ = config.headless || NoDisplayAvailable();
     bool opened = false;
     if (!headless_) {
@@ -107,7 +127,13 @@ bool Application::Init(const ApplicationConfig& config) {
     }
     if (TTF_Init() != 0) Log("Fonts: %s", TTF_GetError());
     if (!headless_) SetWindowIcon(config.iconPath);
-    AudioEngine::Get().Init();
+    // A window opens its sound on the side; the logo is drawn meanwhile. Headless runs have
+    // the dummy device, open at once, and stay strictly in step.
+    if (headless_) {
+        AudioEngine::Get().Init();
+    } else {
+        AudioEngine::Get().OpenInBackground();
+    }
 
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
     Director& director = Director::Get();

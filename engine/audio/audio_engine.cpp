@@ -4,8 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/app/files.h"
@@ -60,19 +62,50 @@ AudioEngine& AudioEngine::Get() {
 }
 
 bool AudioEngine::Init() {
+    Settle();
     if (open_) return true;
+    open_ = OpenDevice(openingLog_);
+    for (const std::string& line : openingLog_) Log("%s", line.c_str());
+    openingLog_.clear();
+    return open_;
+}
+
+void AudioEngine::OpenInBackground() {
+    if (open_ || opening_.valid()) return;
+    opening_ = std::async(std::launch::async, [this] { return OpenDevice(openingLog_); });
+}
+
+void AudioEngine::Settle() const {
+    if (!opening_.valid()) return;
+    open_ = opening_.get();
+    for (const std::string& line : openingLog_) Log("%s", line.c_str());
+    openingLog_.clear();
+}
+
+bool AudioEngine::IsOpen() const {
+    Settle();
+    return open_;
+}
+
+// Runs on the opening thread when opened in the background: it touches only the mixer, the
+// audio subsystem and the shared finish queue (under its lock) until Settle takes the result.
+bool AudioEngine::OpenDevice(std::vector<std::string>& log) {
+    // "<what> (<error>)<then>", as the other audio lines read.
+    auto note = [&log](const char* what, const char* error, const char* then) {
+        log.push_back(std::string(what) + " (" + error + ")" + then);
+    };
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log("Audio: no audio device (%s); sound is off", SDL_GetError());
+            note("Audio: no audio device", SDL_GetError(), "; sound is off");
             return false;
         }
         ownsAudioSubsystem_ = true;
     }
     // Only the decoders named here are registered; .wav needs none.
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
-        Log("Audio: no Ogg Vorbis decoder (%s)", Mix_GetError());
+        note("Audio: no Ogg Vorbis decoder", Mix_GetError(), "");
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log("Audio: cannot open the mixer (%s); sound is off", Mix_GetError());
+        note("Audio: cannot open the mixer", Mix_GetError(), "; sound is off");
         Mix_Quit();
         if (ownsAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         ownsAudioSubsystem_ = false;
@@ -87,11 +120,11 @@ bool AudioEngine::Init() {
     }
     Mix_ChannelFinished(OnChannelFinished);
     Mix_HookMusicFinished(OnMusicFinished);
-    open_ = true;
     return true;
 }
 
 void AudioEngine::Shutdown() {
+    Settle();
     StopAll();
     UncacheAll();
     if (open_) {
@@ -127,6 +160,7 @@ int AudioEngine::PlayEffect(const std::string& path, bool loop, float volume) {
 }
 
 int AudioEngine::Start(const std::string& path, bool music, bool loop, float volume) {
+    Settle();
     FileSystem& files = FileSystem::Get();
     std::string fullPath = files.FullPath(path);
     if (path.empty() || !files.Exists(fullPath)) return kInvalidAudioId;
@@ -329,6 +363,7 @@ void AudioEngine::SetFinishCallback(int id, FinishCallback callback) {
 // ---- cache
 
 bool AudioEngine::Preload(const std::string& path) {
+    Settle();
     FileSystem& files = FileSystem::Get();
     std::string fullPath = files.FullPath(path);
     if (path.empty() || !files.Exists(fullPath)) return false;
@@ -372,6 +407,9 @@ void AudioEngine::UncacheAll() {
 // ---- finish notices
 
 void AudioEngine::Update() {
+    // Nothing can play before the mixer is open, so there is nothing to wait for.
+    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Settle();
     std::vector<int> finished;
     if (open_) {
         std::lock_guard<std::mutex> guard(Shared().lock);

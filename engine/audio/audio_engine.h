@@ -8,8 +8,10 @@
 // returned for files that exist, states and volumes are kept, and a playback that does
 // not loop finishes at the next Update() (it has no length to wait for).
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -30,10 +32,14 @@ class AudioEngine {
     // Opens the mixer on the current audio driver. Returns false and stays silent when
     // there is no device. Calling it again while open does nothing.
     bool Init();
+    // Opens the mixer on a thread of its own and returns at once: finding the device can
+    // take a tenth of a second (longer when none answers), which the first frame need not
+    // wait for. The first call that needs the mixer waits for it; Update() never does.
+    void OpenInBackground();
     // Stops everything, frees every cached sound and closes the mixer (tests, exit).
     void Shutdown();
-    bool IsOpen() const { return open_; }
-    bool IsSilent() const { return !open_; }
+    bool IsOpen() const;
+    bool IsSilent() const { return !IsOpen(); }
 
     // Plays a file (relative to the content root, or absolute) at a volume factor and
     // returns its id, or kInvalidAudioId when the file cannot be found or decoded.
@@ -77,6 +83,10 @@ class AudioEngine {
         FinishCallback onFinish;
     };
 
+    // The mixer's opening; the lines it has to log are logged by the caller, on the main thread.
+    bool OpenDevice(std::vector<std::string>& log);
+    // Waits for an opening in the background to finish and takes its outcome.
+    void Settle() const;
     int Start(const std::string& path, bool music, bool loop, float volume);
     Mix_Chunk* LoadChunk(const std::string& fullPath);
     Mix_Music* LoadMusic(const std::string& fullPath);
@@ -89,7 +99,9 @@ class AudioEngine {
     Playback* Find(int id);
     const Playback* Find(int id) const;
 
-    bool open_ = false;
+    mutable bool open_ = false;
+    mutable std::future<bool> opening_;
+    mutable std::vector<std::string> openingLog_;
     bool ownsAudioSubsystem_ = false;
     int channels_ = 0;
     int nextId_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.h"
 
+#include <iterator>
+
 namespace engine {
 namespace {
 
@@ -33,6 +35,12 @@ bool TextureCache::Contains(const std::string& path) const {
 
 void TextureCache::Remove(const std::string& path) {
     textures_.erase(path);
+}
+
+void TextureCache::ReleaseUnshown() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        it = it->second.texture.use_count() > 1 ? std::next(it) : textures_.erase(it);
+    }
 }
 
 void TextureCache::Clear() {

@@ -25,9 +25,16 @@ class TextureCache {
     bool Contains(const std::string& path) const;
     // Forgets the file; sprites still showing it keep their texture alive.
     void Remove(const std::string& path);
+    // Forgets every file nobody shows (a scene change: the next scene's pictures are about
+    // to come in while the last one's are still shown).
+    void ReleaseUnshown();
     void Clear();
 
-    // Pixel bytes (4 a pixel) that files nobody shows may keep; 64 MB unless set.
+    // Pixel bytes (4 a pixel) that files nobody shows may keep; kDefaultByteBudget unless
+    // set. It is enough for every stage scene of the main screen, so the hours never wait
+    // for a picture twice, while two ending pages already exceed it: the whole game stays
+    // within its 150 MB.
+    static constexpr size_t kDefaultByteBudget = size_t{24} << 20;
     void SetByteBudget(size_t bytes);
     size_t GetByteBudget() const { return budget_; }
     // Pixel bytes of every cached file, shown or not.
@@ -41,7 +48,7 @@ class TextureCache {
     void Trim(const Texture* fresh);
 
     std::unordered_map<std::string, Entry> textures_;
-    size_t budget_ = size_t{64} << 20;
+    size_t budget_ = kDefaultByteBudget;
     uint64_t uses_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
 #include "engine/core/transition.h"
+#include "engine/render/texture_cache.h"
 #include "game/game_main.h"
 #include "scenes/contract_scene.h"
 #include "scenes/ending_scene.h"
@@ -78,6 +79,9 @@ std::shared_ptr<engine::Scene> SceneManager::GetNextScene(SceneID id, ReplaceEff
 }
 
 bool SceneManager::NextScene(SceneID id, ReplaceEffect effect, float duration) {
+    // The next scene is built while the last one still shows its pictures: what it no
+    // longer shows goes first, so the two do not meet in memory with the cache's keep too.
+    engine::TextureCache::Get().ReleaseUnshown();
     std::shared_ptr<engine::Scene> next = GetNextScene(id, effect, duration);
     if (!next) return false;
     engine::Director& director = engine::Director::Get();

@@ -7,6 +7,7 @@
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"
 #include "engine/render/font_provider.h"
+#include "engine/render/texture_cache.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"
 #include "ui/creation.h"
@@ -18,8 +19,10 @@ constexpr float kButtonFontSize = 32;
 constexpr float kShareBob = 10;
 constexpr float kShareBobSeconds = 0.4f;
 constexpr int kQuestionZOrder = 1000;
-constexpr const char* kVersionText = "Ver1.13c";
+constexpr const char* kVersionText = "Ver" KALVEXA_VERSION;
 constexpr int kPresentedKey = 1;
+// The logo's centre above the screen's, clear of the buttons.
+constexpr float kLogoRaise = 230;
 
 bool IsContinuable(const save_file::SlotReport& slot) {
     bool found = slot.found == save_file::SlotFind::Current || slot.found == save_file::SlotFind::Previous;
@@ -49,6 +52,9 @@ std::shared_ptr<Title> Title::create() {
 
 Title::~Title() {
     engine::NotificationCenter::Get().RemoveAllObservers(this);
+    // Only the title shows its backdrop, the largest picture of all: kept among the unshown
+    // pictures it would sit in memory through the main screen.
+    engine::TextureCache::Get().Remove(GameState::getInstance().GetResourcePath("TITLE_BACK"));
 }
 
 bool Title::init() {
@@ -57,7 +63,7 @@ bool Title::init() {
     engine::FontProvider::SetLanguage(GameSetting::getInstance().GetLanguageID());
     engine::Size screen = engine::Director::Get().GetVisibleSize();
     CreateSprite(this, state.GetResource("TITLE_BACK"), screen.width / 2, screen.height / 2);
-    CreateSprite(this, state.GetResource("TITLE"), screen.width / 2, screen.height / 2);
+    CreateSprite(this, state.GetResource("TITLE"), screen.width / 2, screen.height / 2 + kLogoRaise);
 
     state.CreateGame();
     slot = save_file::InspectSlot();

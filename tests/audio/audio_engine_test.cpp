@@ -203,6 +203,39 @@ TEST_F(AudioEngineTest, WithoutADeviceItStaysSilentAndKeepsWorking) {
     EXPECT_EQ(finished, (std::vector<int>{once, paused}));
 }
 
+// A window opens its sound on the side: the first call that needs the mixer waits for it,
+// with or without a device, and going away while it opens leaves nothing half open.
+TEST_F(AudioEngineTest, OpenedInTheBackgroundTheFirstSoundWaitsForTheMixer) {
+    struct Case {
+        const char* driver;
+        bool opens;
+    };
+    for (const Case& c : {Case{"dummy", true}, Case{"no-such-driver", false}}) {
+        SCOPED_TRACE(c.driver);
+        {
+            ScopedEnv driver("SDL_AUDIODRIVER", c.driver);
+            audio().OpenInBackground();
+            audio().OpenInBackground();  // once is enough
+            audio().Update();            // never waits, whether or not it is open yet
+            bool done = false;
+            int id = audio().PlayEffect("blip.ogg", false, 1);
+            ASSERT_NE(id, kInvalidAudioId);
+            audio().SetFinishCallback(id, [&](int, const std::string&) { done = true; });
+            EXPECT_EQ(audio().IsOpen(), c.opens);
+            EXPECT_TRUE(UpdateUntil([&] { return done; }));
+        }
+        audio().Shutdown();
+        EXPECT_FALSE(audio().IsOpen());
+    }
+    {
+        ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+        audio().OpenInBackground();
+        audio().Shutdown();
+        EXPECT_FALSE(audio().IsOpen());
+        EXPECT_TRUE(audio().Init());
+    }
+}
+
 // The disk driver writes the real mix to a file: the volume must reach the samples.
 TEST_F(AudioEngineTest, VolumeReachesTheMix) {
     bool haveDisk = false;

@@ -55,18 +55,6 @@ std::map<std::string, std::string> DesktopEntry(const fs::path& path) {
     return keys;
 }
 
-// The value of NAME:TYPE=VALUE in the build's CMake cache.
-std::string CacheValue(const std::string& name) {
-    std::istringstream lines(ReadText("CMakeCache.txt"));
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.rfind(name + ":", 0) != 0) continue;
-        size_t equals = line.find('=');
-        if (equals != std::string::npos) return line.substr(equals + 1);
-    }
-    return "";
-}
-
 std::vector<fs::path> FilesIn(const fs::path& directory, const std::string& suffix) {
     std::vector<fs::path> found;
     if (!fs::is_directory(directory)) return found;
@@ -158,30 +146,39 @@ TEST_F(InstallTest, BothValidatorsAcceptTheInstalledFiles) {
         << "the metainfo names the installed desktop entry";
 }
 
-TEST_F(InstallTest, TheVersionIsTheProjectsEverywhere) {
-    std::string version = CacheValue("CMAKE_PROJECT_VERSION");
-    ASSERT_FALSE(version.empty());
+TEST_F(InstallTest, TheVersionIsTheBuildsEverywhere) {
+    const std::string version = KALVEXA_VERSION;
     Outcome run = RunCommand((*prefix_ / "bin" / "kalvexa").string() + " --version");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output, "kalvexa " + version + "\n");
     EXPECT_NE(ReadText(Metainfo()).find("<release version=\"" + version + "\""), std::string::npos);
 }
 
-TEST_F(InstallTest, TheInstalledGameStartsFromTheContentInstalledWithIt) {
+TEST_F(InstallTest, TheInstalledGameReachesItsTitleFromTheContentInstalledWithIt) {
     fs::path content = Share() / "kalvexa";
     for (const char* file :
          {"data/system.json", "data/resource.json", "images/ui.json", "images/ui.png", "images/icon.png"})
         EXPECT_TRUE(fs::is_regular_file(content / file)) << file;
     EXPECT_FALSE(FilesIn(content / "sounds" / "music", ".ogg").empty());
 
-    // Started from elsewhere, with no content next to it, as a desktop would start it.
-    fs::path save = *prefix_ / "save";
-    Outcome run = RunCommand("cd / && " + (*prefix_ / "bin" / "kalvexa").string() +
-                             " --headless --frames 30 --save-dir " + save.string());
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("first frame presented"), std::string::npos) << run.output;
-    for (const char* complaint : {"not found", "Cannot open file", "open failed"})
-        EXPECT_EQ(run.output.find(complaint), std::string::npos) << complaint << "\n" << run.output;
+    // Started from elsewhere, with no content next to it, as a desktop would start it; and
+    // the game of the build tree, from its own content, to the same frame.
+    const std::string run = " --headless --frames 120 --seed 7 --lang ENG --save-dir ";
+    fs::path installedShot = *prefix_ / "installed.png", builtShot = *prefix_ / "built.png";
+    Outcome installed = RunCommand("cd / && " + (*prefix_ / "bin" / "kalvexa").string() + run +
+                                   (*prefix_ / "save1").string() + " --screenshot " + installedShot.string());
+    ASSERT_EQ(installed.status, 0) << installed.output;
+    EXPECT_NE(installed.output.find("title presented"), std::string::npos) << installed.output;
+    for (const char* complaint : {"not found", "Cannot open file", "open failed", "Cannot read"})
+        EXPECT_EQ(installed.output.find(complaint), std::string::npos) << complaint << "\n"
+                                                                       << installed.output;
+
+    Outcome built =
+        RunCommand("./kalvexa" + run + (*prefix_ / "save2").string() + " --screenshot " + builtShot.string());
+    ASSERT_EQ(built.status, 0) << built.output;
+    std::string picture = ReadText(installedShot);
+    EXPECT_TRUE(IsPng(installedShot));
+    EXPECT_TRUE(picture == ReadText(builtShot)) << "the installed title looks exactly like the built one";
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class TextureCacheTest : public render_test::RenderTest {
         TextureCache::Get().SetByteBudget(2 * kFileBytes);
     }
     void TearDown() override {
-        TextureCache::Get().SetByteBudget(size_t{64} << 20);
+        TextureCache::Get().SetByteBudget(TextureCache::kDefaultByteBudget);
         std::system(("rm -rf " + root_).c_str());
         RenderTest::TearDown();
     }
@@ -74,6 +74,20 @@ TEST_F(TextureCacheTest, FilesNobodyShowsStayOnlyUpToTheBudgetOldestFirst) {
     auto again = TextureCache::Get().Load("b.png");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->GetPixelWidth(), 100);
+}
+
+TEST_F(TextureCacheTest, ReleasingTheUnshownKeepsWhatIsShown) {
+    TextureCache::Get().Clear();
+    auto shown = TextureCache::Get().Load("a.png");
+    TextureCache::Get().Load("b.png");
+    TextureCache::Get().Load("c.png");
+    TextureCache::Get().ReleaseUnshown();
+    EXPECT_EQ(Cached(), "a");
+    // The shown one is still the cache's: asked for again, it is the same texture.
+    EXPECT_EQ(TextureCache::Get().Load("a.png"), shown);
+    shown.reset();
+    TextureCache::Get().ReleaseUnshown();
+    EXPECT_EQ(Cached(), "");
 }
 
 }  // namespace

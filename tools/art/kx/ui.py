@@ -133,7 +133,8 @@ def title_back():
     out += rect(446, 584, 88, 86, "none", rx=6, sw=3)
     out += path("M 300 700 q 6 -16 12 0 q 6 16 12 0", stroke=INK, sw=3)
     # Only the title shows it: a picture file of its own, not part of the always-loaded sheet.
-    add("TITLE_BACK", "file:", w, h, out)
+    # Opaque and on the way to the first screen, so a JPEG: it decodes several times faster.
+    add("TITLE_BACK", "file:", w, h, out, path="images/title_back.jpg")
 
 
 TITLE_WORDS = {
@@ -144,9 +145,9 @@ TITLE_WORDS = {
 
 
 def title_logo():
-    """The logo, written in each language; drawn in the top 300 of a taller clear canvas so
-    that, centred on the screen, it stays above the title's buttons."""
-    w, h = 600, 760
+    """The logo, written in each language. The title places it above its buttons; the canvas
+    holds the logo alone, since the language sheet that carries it is always loaded."""
+    w, h = 600, 300
 
     def body(lang):
         word, sub, font = TITLE_WORDS[lang]
