@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <string>
 
 #include "bot_game.h"
 #include "bot_runner.h"
@@ -42,12 +43,12 @@ void BM_BotGameWeeksPerCpuSecond(benchmark::State& state, const char* policy) {
     state.SetLabel("game weeks per CPU-second");
 }
 
-void BM_BotCompleteGamesPerMinute(benchmark::State& state) {
+void BM_BotCompleteGamesPerMinute(benchmark::State& state, const char* policy) {
     double games = 0, seconds = 0;
     for (auto _ : state) {
         bot::BatchSpec batch;
         batch.game.seed = 1000;
-        batch.game.policy = "steady";
+        batch.game.policy = policy;
         batch.game.contentRoot = KALVEXA_CONTENT_DIR;
         batch.games = 16;
         batch.jobs = 4;
@@ -65,7 +66,7 @@ void BM_BotCompleteGamesPerMinute(benchmark::State& state) {
         fs::remove_all(batch.out);
     }
     state.counters["value"] = seconds > 0 ? games * 60 / seconds : 0;
-    state.SetLabel("complete steady games per minute (4 at a time)");
+    state.SetLabel(std::string("complete ") + policy + " games per minute (4 at a time)");
 }
 
 }  // namespace
@@ -76,5 +77,10 @@ BENCHMARK_CAPTURE(BM_BotGameWeeksPerCpuSecond, steady, "steady")
 BENCHMARK_CAPTURE(BM_BotGameWeeksPerCpuSecond, random, "random")
     ->Iterations(8)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BotCompleteGamesPerMinute)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BotCompleteGamesPerMinute, steady, "steady")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BotCompleteGamesPerMinute, random, "random")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -18,8 +18,11 @@ std::string DirectoryOf(const std::string& path) {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
 }
 
+bool durableWrites = true;
+
 // A rename is only durable once the directory entry itself reaches the disk.
 void SyncDirectory(const std::string& directory) {
+    if (!durableWrites) return;
     int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
     ::fsync(fd);
@@ -108,6 +111,14 @@ void FileSystem::Reset() {
     writablePath_.clear();
 }
 
+void SetDurableWrites(bool durable) {
+    durableWrites = durable;
+}
+
+bool AreWritesDurable() {
+    return durableWrites;
+}
+
 bool AtomicReplace(const std::string& targetPath, const std::string& tempName,
                    const std::function<bool(std::FILE*)>& writer) {
     std::string directory = DirectoryOf(targetPath);
@@ -119,7 +130,7 @@ bool AtomicReplace(const std::string& targetPath, const std::string& tempName,
     }
     bool ok = writer(file);
     ok = (std::fflush(file) == 0) && ok;
-    ok = (::fsync(::fileno(file)) == 0) && ok;
+    if (durableWrites) ok = (::fsync(::fileno(file)) == 0) && ok;
     ok = (std::fclose(file) == 0) && ok;
     if (!ok) {
         std::remove(tempPath.c_str());

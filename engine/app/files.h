@@ -38,10 +38,16 @@ class FileSystem {
 };
 
 // Writes a file so that at every moment the target holds either its old or its new
-// contents: the bytes go to `tempName` in the target's directory, are flushed and synced,
-// and the temporary is renamed over the target. On any failure the temporary is removed,
-// the target is left as it was, and false is returned.
+// contents: the bytes go to `tempName` in the target's directory, are flushed and synced
+// (unless durable writes are off), and the temporary is renamed over the target. On any failure the temporary
+// is removed, the target is left as it was, and false is returned.
 bool AtomicReplace(const std::string& targetPath, const std::string& tempName, const void* data, size_t size);
+
+// On by default. Off, AtomicReplace still renames a whole file over the old one but waits
+// for no disk: for runs whose writable directory is scratch thrown away afterwards (the
+// bot), where the syncs are most of a settings change's cost and protect nothing.
+void SetDurableWrites(bool durable);
+bool AreWritesDurable();
 
 // The same with a writer that fills the open temporary; the writer returning false
 // counts as a failed write.

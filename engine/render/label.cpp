@@ -1,6 +1,8 @@
 #include "engine/render/label.h"
 
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/director.h"
 #include "engine/render/font_provider.h"
@@ -19,6 +21,49 @@ int WrappedAlign(TextAlignment alignment) {
             break;
     }
     return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+bool deferredDrawing = false;
+
+// The measures of texts laid out without a picture, in pixels, by face, size, wrap,
+// alignment and text: a run that draws nothing lays the same texts out again and again
+// (every card, every panel refresh), and the layout, not the pixels, is what it costs.
+using Measures = std::unordered_map<std::string, std::pair<int, int>>;
+Measures& KnownMeasures() {
+    static Measures measures;
+    return measures;
+}
+constexpr size_t kMeasuresKept = 8192;
+
+std::string MeasureKey(TTF_Font* font, int pixelSize, int wrap, TextAlignment alignment,
+                       const std::string& text) {
+    const char* family = TTF_FontFaceFamilyName(font);
+    const char* style = TTF_FontFaceStyleName(font);
+    return std::string(family ? family : "") + "|" + (style ? style : "") + "|" + std::to_string(pixelSize) +
+           "|" + std::to_string(wrap) + "|" + std::to_string(static_cast<int>(alignment)) + "|" + text;
+}
+
+// The size the blended rendering would have: the one-byte-per-pixel rendering lays the
+// text out exactly as it does, at a fraction of its cost. False when it cannot be laid out.
+bool MeasureText(TTF_Font* font, int pixelSize, int wrap, TextAlignment alignment, const std::string& text,
+                 int& width, int& height) {
+    std::string key = MeasureKey(font, pixelSize, wrap, alignment, text);
+    Measures& measures = KnownMeasures();
+    auto found = measures.find(key);
+    if (found != measures.end()) {
+        width = found->second.first;
+        height = found->second.second;
+        return true;
+    }
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Solid_Wrapped(font, text.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(wrap));
+    if (surface == nullptr) return false;
+    width = surface->w;
+    height = surface->h;
+    SDL_FreeSurface(surface);
+    if (measures.size() >= kMeasuresKept) measures.clear();
+    measures.emplace(std::move(key), std::make_pair(width, height));
+    return true;
 }
 
 float MeasureScale() {
@@ -40,6 +85,10 @@ Label::Label(float fontSize, Size box, TextAlignment alignment, VerticalAlignmen
     : fontSize_(fontSize), box_(box), alignment_(alignment), verticalAlignment_(verticalAlignment) {}
 
 Label::~Label() = default;
+
+void Label::SetDeferredDrawing(bool deferred) {
+    deferredDrawing = deferred;
+}
 
 void Label::SetString(const std::string& text) {
     if (text == text_) return;
@@ -76,7 +125,7 @@ void Label::Invalidate() {
     Render(renderedScale_ > 0 ? renderedScale_ : MeasureScale());
 }
 
-bool Label::Render(float pixelsPerUnit) {
+bool Label::Render(float pixelsPerUnit, bool forDrawing) {
     int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * pixelsPerUnit)));
     TTF_Font* font = FontProvider::Get().GetFont(pixelSize, text_);
     if (font == nullptr) return false;
@@ -88,12 +137,18 @@ bool Label::Render(float pixelsPerUnit) {
         TTF_SetFontWrappedAlign(font, WrappedAlign(alignment_));
         int wrap =
             box_.width > 0 ? std::max(1, static_cast<int>(std::lround(box_.width * pixelsPerUnit))) : 0;
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), {255, 255, 255, 255},
-                                                              static_cast<Uint32>(wrap));
-        if (surface) {
-            textSize_ = {static_cast<float>(surface->w) / pixelsPerUnit,
-                         static_cast<float>(surface->h) / pixelsPerUnit};
-            texture_ = Texture::FromSurface(surface, false);
+        int width = 0, height = 0;
+        if (forDrawing || !deferredDrawing) {
+            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), {255, 255, 255, 255},
+                                                                  static_cast<Uint32>(wrap));
+            if (surface) {
+                textSize_ = {static_cast<float>(surface->w) / pixelsPerUnit,
+                             static_cast<float>(surface->h) / pixelsPerUnit};
+                texture_ = Texture::FromSurface(surface, false);
+            }
+        } else if (MeasureText(font, pixelSize, wrap, alignment_, text_, width, height)) {
+            textSize_ = {static_cast<float>(width) / pixelsPerUnit,
+                         static_cast<float>(height) / pixelsPerUnit};
         }
     }
     bool boxed = box_.width > 0 && box_.height > 0;
@@ -108,7 +163,7 @@ void Label::Draw(Canvas& canvas, const DrawState& state) {
     // Drawn again when the view scale changed or the renderer lost the picture.
     if (std::fabs(scale - renderedScale_) > 1e-3f || !texture_ ||
         !texture_->Acquire(target->GetSdlRenderer())) {
-        Render(scale);
+        Render(scale, true);
         if (!texture_) return;
     }
     Size box = GetContentSize();

@@ -43,10 +43,17 @@ class Label : public Node {
     // How many times the text has been drawn into a picture.
     int GetRenderCount() const { return renders_; }
 
+    // Off by default. On, a label is measured at once (the same measure) but its picture
+    // is made only when it is first drawn: for runs that draw almost nothing (the bot),
+    // where making the pictures of labels nobody sees is much of a screen's building.
+    static void SetDeferredDrawing(bool deferred);
+
     void Draw(Canvas& canvas, const DrawState& state) override;
 
   private:
-    bool Render(float pixelsPerUnit);
+    // Lays the text out at `pixelsPerUnit`; makes its picture too unless drawing is
+    // deferred and `forDrawing` is false.
+    bool Render(float pixelsPerUnit, bool forDrawing = false);
     void Invalidate();
 
     std::string text_;

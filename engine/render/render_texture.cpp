@@ -1,6 +1,8 @@
 #include "engine/render/render_texture.h"
 
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "engine/app/files.h"
 #include "engine/app/log.h"
@@ -27,6 +29,16 @@ class TargetScope {
     bool ok_ = false;
 };
 
+bool contentDrawing = true;
+
+// The files of pictures that are one colour throughout, by size, colour and kind: with
+// content drawing off every shared screenshot is such a picture, and encoding it again
+// each time would be most of a share's cost.
+std::map<std::string, std::vector<char>>& PlainPictureFiles() {
+    static std::map<std::string, std::vector<char>> files;
+    return files;
+}
+
 int NextSaveKey() {
     static int key = 0;
     return ++key;
@@ -42,6 +54,10 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height) {
 
 RenderTexture::~RenderTexture() = default;
 
+void RenderTexture::SetContentDrawing(bool draws) {
+    contentDrawing = draws;
+}
+
 bool RenderTexture::Init(int width, int height) {
     Renderer* renderer = Renderer::Current();
     if (renderer == nullptr || width <= 0 || height <= 0) return false;
@@ -50,19 +66,25 @@ bool RenderTexture::Init(int width, int height) {
     owner_ = renderer->GetSdlRenderer();
     pixelWidth_ = std::max(1, static_cast<int>(std::lround(width * pixelsPerUnit_)));
     pixelHeight_ = std::max(1, static_cast<int>(std::lround(height * pixelsPerUnit_)));
-    target_ = Texture::CreateTarget(owner_, pixelWidth_, pixelHeight_);
-    if (!target_) return false;
     SetContentSize({static_cast<float>(width), static_cast<float>(height)});
+    // Without content drawing the pixels are made only if someone reads them: a plain
+    // picture is most often saved from the file kept for it.
+    if (!contentDrawing) return true;
+    if (Target() == nullptr) return false;
     Clear({0, 0, 0, 0});
     return true;
 }
 
 SDL_Texture* RenderTexture::Target() const {
-    return target_ ? target_->Acquire(owner_) : nullptr;
+    if (!target_) {
+        target_ = Texture::CreateTarget(owner_, pixelWidth_, pixelHeight_);
+        if (!target_) return nullptr;
+        Fill(target_->Acquire(owner_), cleared_);
+    }
+    return target_->Acquire(owner_);
 }
 
-void RenderTexture::Clear(Color4B color) {
-    SDL_Texture* target = Target();
+void RenderTexture::Fill(SDL_Texture* target, Color4B color) const {
     if (target == nullptr) return;
     TargetScope scope(owner_, target);
     if (!scope.Ok()) return;
@@ -71,11 +93,20 @@ void RenderTexture::Clear(Color4B color) {
     SDL_RenderClear(owner_);
 }
 
+void RenderTexture::Clear(Color4B color) {
+    cleared_ = color;
+    drawn_ = false;
+    if (!target_ && !contentDrawing) return;
+    Fill(Target(), color);
+}
+
 bool RenderTexture::Render(Node& node, Vec2 origin) {
+    if (!contentDrawing) return owner_ != nullptr;
     SDL_Texture* target = Target();
     if (target == nullptr) return false;
     TargetScope scope(owner_, target);
     if (!scope.Ok()) return false;
+    drawn_ = true;
     SDL_RenderSetClipRect(owner_, nullptr);
     float s = pixelsPerUnit_;
     float height = GetContentSize().height;
@@ -107,12 +138,32 @@ SDL_Surface* RenderTexture::ReadPixels() const {
     return surface;
 }
 
-bool RenderTexture::SaveToFile(const std::string& path, SaveCallback callback) {
-    std::string fullPath =
-        !path.empty() && path[0] == '/' ? path : FileSystem::Get().GetWritablePath() + path;
+bool RenderTexture::SavePixels(const std::string& fullPath) const {
     SDL_Surface* pixels = ReadPixels();
     bool saved = pixels != nullptr && SaveSurfaceImage(pixels, fullPath);
     if (pixels) SDL_FreeSurface(pixels);
+    return saved;
+}
+
+bool RenderTexture::SaveToFile(const std::string& path, SaveCallback callback) {
+    std::string fullPath =
+        !path.empty() && path[0] == '/' ? path : FileSystem::Get().GetWritablePath() + path;
+    bool saved = false;
+    if (drawn_) {
+        saved = SavePixels(fullPath);
+    } else {
+        size_t dot = fullPath.find_last_of("./");
+        std::string kind = dot != std::string::npos && fullPath[dot] == '.' ? fullPath.substr(dot) : "";
+        char key[64];
+        std::snprintf(key, sizeof key, "%dx%d %02x%02x%02x%02x ", pixelWidth_, pixelHeight_, cleared_.r,
+                      cleared_.g, cleared_.b, cleared_.a);
+        std::vector<char>& file = PlainPictureFiles()[key + kind];
+        if (file.empty()) {
+            saved = SavePixels(fullPath) && FileSystem::Get().ReadBytes(fullPath, file);
+        } else {
+            saved = AtomicReplace(fullPath, ".tmp-plain-picture", file.data(), file.size());
+        }
+    }
     if (callback) {
         // The owner hears back on the next frame, never inside the call that asked.
         auto self = std::static_pointer_cast<RenderTexture>(shared_from_this());
@@ -129,7 +180,7 @@ bool RenderTexture::SaveToFile(const std::string& path, SaveCallback callback) {
 
 void RenderTexture::Draw(Canvas& canvas, const DrawState& state) {
     auto* target = dynamic_cast<RenderCanvas*>(&canvas);
-    if (target == nullptr || !target_ || target->GetSdlRenderer() != owner_) return;
+    if (target == nullptr || target->GetSdlRenderer() != owner_ || Target() == nullptr) return;
     Size size = GetContentSize();
     target->DrawTexture(state.transform, *target_, {0, 0, pixelWidth_, pixelHeight_},
                         {0, 0, size.width, size.height}, Color4B(state.color, state.opacity), IsFlippedX());

@@ -24,6 +24,11 @@ class RenderTexture : public Node {
     // Draws `node` and its subtree with their world transforms, so that the design point
     // `origin` lands at the picture's bottom-left corner. False without a renderer.
     bool Render(Node& node, Vec2 origin = {});
+    // On by default. Off, Render leaves the picture as it is (cleared) and still succeeds
+    // (its pixels are made only when read):
+    // for runs that draw nothing (the bot), where a shared screenshot would otherwise
+    // decode every picture on the screen; saving and its callback go on as usual.
+    static void SetContentDrawing(bool draws);
 
     // The pixels as an RGBA32 surface (the caller frees it), or null.
     SDL_Surface* ReadPixels() const;
@@ -40,12 +45,18 @@ class RenderTexture : public Node {
 
   private:
     bool Init(int width, int height);
+    bool SavePixels(const std::string& fullPath) const;
+    // The pixels, made (filled with the cleared colour) when first needed.
     SDL_Texture* Target() const;
-    std::shared_ptr<Texture> target_;
+    void Fill(SDL_Texture* target, Color4B color) const;
+    mutable std::shared_ptr<Texture> target_;
     SDL_Renderer* owner_ = nullptr;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     float pixelsPerUnit_ = 1;
+    // What the picture holds when nothing has been drawn into it since it was cleared.
+    bool drawn_ = false;
+    Color4B cleared_{0, 0, 0, 0};
 };
 
 }  // namespace engine

@@ -156,6 +156,13 @@ engine::Node* EventLayer::AddBossLine(const std::string& text, float fromTop) {
     return line.get();
 }
 
+void EventLayer::AddBackdrop() {
+    engine::Size screen = Visible();
+    auto page = engine::LayerColor::Create({255, 255, 255, 255}, screen.width, screen.height);
+    page->SetPosition(0, 0);
+    content->AddChild(page, -1);
+}
+
 void EventLayer::After(float delay, void (EventLayer::*step)()) {
     RunDelayAction(content.get(), delay, engine::CallFunc::Create([this, step] { (this->*step)(); }));
 }

@@ -169,6 +169,10 @@ class EventLayer : public TouchBlockLayer {
     // A line of the boss: a black label of size 50 at (w/2, h - fromTop) on a light band,
     // both in the node returned (in content).
     engine::Node* AddBossLine(const std::string& text, float fromTop);
+    // An opaque white page under everything in content, for the screens of the trial: they
+    // open over the weekly account, whose lines and buttons would show through and run into
+    // the question and its answers.
+    void AddBackdrop();
     // Runs a member of this screen after `delay` seconds, as an action of content.
     void After(float delay, void (EventLayer::*step)());
     // Binds a balloon handler of this screen as a button callback.

@@ -91,6 +91,7 @@ void EventLayer::BossLevelUpAnimation2() {
 
 void EventLayer::AccuseCheck() {
     content->RemoveAllChildren();
+    AddBackdrop();
     AddCentrePicture("BOSS_BEFORE_TRIAL");
     AddBossLine(Text("BOSS_DLG8"), 100);
     engine::Size screen = Visible();
@@ -119,6 +120,7 @@ void EventLayer::AccuseNo(Pressed) {
 
 void EventLayer::AccuseYes(Pressed) {
     content->RemoveAllChildren();
+    AddBackdrop();
     AddCentrePicture("TRIAL_ANI1");
     std::shared_ptr<engine::Sprite> shown[5];
     const char* const kLater[] = {"TRIAL_ANI2", "TRIAL_WIN1", "TRIAL_WIN2", "TRIAL_LOSE1", "TRIAL_LOSE2"};

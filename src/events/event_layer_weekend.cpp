@@ -28,7 +28,9 @@ constexpr float kPictureBox = 180;
 void EventLayer::ShowWeekend() {
     engine::Size screen = Visible();
     float cx = screen.width / 2, cy = screen.height / 2;
-    auto dark = engine::LayerColor::Create({0, 0, 0, 192});
+    // Nearly opaque: at 192 the main screen's status bars showed through, and the heading,
+    // which stands at their height, read as if written inside the experience bar.
+    auto dark = engine::LayerColor::Create({0, 0, 0, 236});
     dark->SetPosition(0, 0);
     content->AddChild(dark);
     CreateLabel(content.get(), Text("WEEKEND_SELECTION"), cx, cy + 420, 32, engine::Color3B::White());

@@ -43,6 +43,23 @@ TEST_F(FilesTest, AtomicReplaceKeepsOldFileWhenWriteFailsMidway) {
     EXPECT_NE(access((directory_ + "/tmp.json").c_str(), F_OK), 0);
 }
 
+// Without the syncs (the bot's scratch directories) a replacement is still whole or absent.
+TEST_F(FilesTest, AtomicReplaceWithoutDurableWritesStillReplacesWholeFiles) {
+    engine::SetDurableWrites(false);
+    bool replaced = engine::AtomicReplace(target_, "tmp.json", "old", 3) &&
+                    engine::AtomicReplace(target_, "tmp.json", "new!", 4);
+    bool failed = engine::AtomicReplace(target_, "tmp.json", [](std::FILE* file) {
+        std::fputs("half", file);
+        return false;
+    });
+    engine::SetDurableWrites(true);
+    EXPECT_TRUE(engine::AreWritesDurable());
+    EXPECT_TRUE(replaced);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(Read(target_), "new!");
+    EXPECT_NE(access((directory_ + "/tmp.json").c_str(), F_OK), 0);
+}
+
 TEST_F(FilesTest, AtomicReplaceFailsCleanlyInMissingDirectory) {
     EXPECT_FALSE(engine::AtomicReplace(directory_ + "/absent/x.json", "tmp.json", "x", 1));
 }

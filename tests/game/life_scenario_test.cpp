@@ -1,6 +1,10 @@
 // The rest of a worker's life through the real main screen, tapped as a player taps: the
 // day off well and sick, the taxi home, the lottery night, the merchant, the police, and
 // the relatives met at the weekend.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "content/text_assembly.h"
 #include "game_main_fixture.h"
 #include "scenes/title_scene.h"
@@ -29,6 +33,12 @@ class LifeScenarioTest : public GameMainTest {
         ASSERT_TRUE(Driver().TapNode(caption));
     }
     void Queue(EventType type) { Main().AddEvent(ToInt(type), -1); }
+    // Keeps the frame for looking at when KALVEXA_KEEP_SCREENSHOTS names a folder.
+    void Keep(const std::string& name) {
+        const char* keep = std::getenv("KALVEXA_KEEP_SCREENSHOTS");
+        if (keep == nullptr) return;
+        EXPECT_TRUE(Driver().Screenshot(std::filesystem::absolute(keep).string() + "/" + name + ".png"));
+    }
 };
 
 TEST_F(LifeScenarioTest, ASaturdaySleptThroughEndsTheDayOnce) {
@@ -36,6 +46,7 @@ TEST_F(LifeScenarioTest, ASaturdaySleptThroughEndsTheDayOnce) {
     game.SetPlayerAsset(GameData::ASSET_HEALTH, 5);
     PlayUntilEvent();
     EXPECT_EQ(Main().GetClock()->GetHour(), 8);
+    Keep("main_weekend_kor");
     for (const char* key : {"WEEKEND_SELECTION0", "WEEKEND_SELECTION1", "WEEKEND_SELECTION2",
                             "WEEKEND_SELECTION3", "WEEKEND_SELECTION4"})
         EXPECT_TRUE(Shows(Text(key))) << key;
@@ -154,6 +165,7 @@ TEST_F(LifeScenarioTest, TheMerchantsShopSellsOverHisCardAndTheCardThenCloses) {
     int index = static_cast<int>(std::find(offers.begin(), offers.end(), comic) - offers.begin());
     ASSERT_TRUE(Driver().TapNode(shop->GetContentNode()->GetChildByTag(1000 + index)));
     ASSERT_TRUE(Driver().TapText(Text("BUY")));
+    Keep("main_merchant_shop_kor");
     EXPECT_EQ(game.GetItemCount("ITEM_COMIC"), 1);
     EXPECT_EQ(game.GetPlayerAsset(GameData::ASSET_MONEY), 0);
     ASSERT_TRUE(Driver().TapText(Text("CLOSE")));
@@ -182,6 +194,7 @@ TEST_F(LifeScenarioTest, SurrenderingToThePoliceEndsInDeathByPunishment) {
     Driver().Step(3);
     ASSERT_TRUE(WaitForEvent());
     EXPECT_TRUE(Shows(Text("YOU_DIE")));
+    Keep("main_death_kor");
     EXPECT_TRUE(game.IsGameOver());
     ASSERT_EQ(GameState::getInstance().GetTombList().size(), tombs + 1);
     EXPECT_EQ(GameState::getInstance().GetTombList().back().name, "Park");
@@ -195,6 +208,7 @@ TEST_F(LifeScenarioTest, SurrenderingToThePoliceEndsInDeathByPunishment) {
     for (const auto& child : engine::Director::Get().GetRunningScene()->GetChildren())
         title = title || dynamic_cast<Title*>(child.get()) != nullptr;
     EXPECT_TRUE(title);
+    Keep("main_title_after_death_kor");
 }
 
 }  // namespace

@@ -172,4 +172,52 @@ TEST_F(LabelTest, LanguagesGetTheirFaceAndHangulShowsInAnyLanguage) {
     }
 }
 
+// The bot measures labels without making their pictures: the measure must be the one a
+// drawn label has, in every script, with and without a box, and the picture must still
+// appear once the label is drawn.
+TEST_F(LabelTest, DeferredDrawingMeasuresAsDrawingDoesAndDrawsOnDemand) {
+    struct Case {
+        const char* what;
+        const char* text;
+        Size box;
+        TextAlignment alignment;
+    } cases[] = {
+        {"one word", "wages", {}, TextAlignment::Center},
+        {"lines", "week 3\nunpaid 1,200", {}, TextAlignment::Left},
+        {"Hangul", "월급이 또 밀렸습니다", {}, TextAlignment::Center},
+        {"Japanese", "今週も給料は払われませんでした", {}, TextAlignment::Right},
+        {"empty", "", {}, TextAlignment::Center},
+        {"wrapped left", "the boss keeps the wages again this week", {240, 400}, TextAlignment::Left},
+        {"wrapped right, Japanese",
+         "今週も給料は払われませんでした今週も給料は",
+         {200, 0},
+         TextAlignment::Right},
+        {"one short line in a wide box", "pay", {400, 0}, TextAlignment::Left},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto drawn = Label::Create(c.text, 30, c.box, c.alignment);
+        Label::SetDeferredDrawing(true);
+        auto deferred = Label::Create(c.text, 30, c.box, c.alignment);
+        auto again = Label::Create(c.text, 30, c.box, c.alignment);  // a measure known already
+        Label::SetDeferredDrawing(false);
+        ASSERT_TRUE(drawn && deferred && again);
+        EXPECT_EQ(deferred->GetContentSize(), drawn->GetContentSize());
+        EXPECT_EQ(again->GetContentSize(), drawn->GetContentSize());
+        deferred->SetString(std::string(c.text) + " 2");
+        drawn->SetString(std::string(c.text) + " 2");
+        EXPECT_EQ(deferred->GetContentSize(), drawn->GetContentSize());
+    }
+
+    Label::SetDeferredDrawing(true);
+    auto label = Label::Create("IIIII", 60);
+    Label::SetDeferredDrawing(false);
+    ASSERT_NE(label, nullptr);
+    label->SetPosition(320, 568);
+    auto scene = engine::Scene::Create();
+    scene->AddChild(label);
+    Show(scene);
+    EXPECT_TRUE(InkOf(200, 500, 440, 640).Any());
+}
+
 }  // namespace

@@ -114,4 +114,69 @@ TEST_F(RenderTextureTest, KeepsItselfAliveUntilItsCallbackRan) {
     EXPECT_TRUE(called);
 }
 
+TEST_F(RenderTextureTest, WithContentDrawingOffThePictureStaysAsClearedAndStillSaves) {
+    auto scene = engine::Scene::Create();
+    auto red = engine::LayerColor::Create({255, 0, 0, 255}, 50, 50);
+    scene->AddChild(red);
+    Show(scene);
+    auto target = RenderTexture::Create(50, 50);
+    ASSERT_NE(target, nullptr);
+    target->Clear({0, 0, 255, 255});
+    RenderTexture::SetContentDrawing(false);
+    bool rendered = target->Render(*red);
+    bool saved = false;
+    target->SaveToFile("blank.png", [&](RenderTexture&, const std::string&, bool ok) { saved = ok; });
+    RenderTexture::SetContentDrawing(true);
+    EXPECT_TRUE(rendered);
+    SDL_Surface* pixels = target->ReadPixels();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_TRUE(Near(render_test::PixelOf(pixels, 25, 25), {0, 0, 255, 255}));
+    SDL_FreeSurface(pixels);
+    Step();
+    EXPECT_TRUE(saved);
+    // A second plain picture of that size and colour is the same file, written again.
+    const std::string first = writable_ + "/blank.png", second = writable_ + "/blank2.png";
+    auto other = RenderTexture::Create(50, 50);
+    ASSERT_NE(other, nullptr);
+    other->Clear({0, 0, 255, 255});
+    std::remove(first.c_str());
+    EXPECT_TRUE(target->SaveToFile("blank.png"));
+    EXPECT_TRUE(other->SaveToFile("blank2.png"));
+    std::vector<char> firstBytes, secondBytes;
+    ASSERT_TRUE(engine::FileSystem::Get().ReadBytes(first, firstBytes));
+    ASSERT_TRUE(engine::FileSystem::Get().ReadBytes(second, secondBytes));
+    EXPECT_FALSE(firstBytes.empty());
+    EXPECT_EQ(firstBytes, secondBytes);
+    SDL_Surface* loaded = IMG_Load(second.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    EXPECT_TRUE(Near(render_test::PixelOf(rgba, 25, 25), {0, 0, 255, 255}));
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    ASSERT_TRUE(target->Render(*red));  // drawing is back
+    pixels = target->ReadPixels();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_TRUE(Near(render_test::PixelOf(pixels, 25, 25), {255, 0, 0, 255}));
+    SDL_FreeSurface(pixels);
+    // Made while drawing is off, a picture gets its pixels, in its cleared colour, when read.
+    RenderTexture::SetContentDrawing(false);
+    auto lazy = RenderTexture::Create(20, 20);
+    ASSERT_NE(lazy, nullptr);
+    lazy->Clear({0, 255, 0, 255});
+    EXPECT_TRUE(lazy->Render(*red));
+    RenderTexture::SetContentDrawing(true);
+    pixels = lazy->ReadPixels();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_TRUE(Near(render_test::PixelOf(pixels, 10, 10), {0, 255, 0, 255}));
+    SDL_FreeSurface(pixels);
+    // Drawn into, the picture is saved from its pixels again, never from the plain one.
+    ASSERT_TRUE(target->SaveToFile("blank.png"));
+    loaded = IMG_Load(first.c_str());
+    ASSERT_NE(loaded, nullptr);
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    EXPECT_TRUE(Near(render_test::PixelOf(rgba, 25, 25), {255, 0, 0, 255}));
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/app/content_digest.h"
 #include "engine/app/recording_format.h"
 
 namespace {
@@ -63,6 +64,11 @@ TEST_F(BotGameTest, ARecordedGameReplaysToTheSameSlotFileAndPicture) {
     ASSERT_GE(played.days, 3) << "the game did not live a few days: " << played.failureDetail;
     const std::string slot = ReadFile(fs::path(spec.writableDirectory) / "game0.sav");
     ASSERT_FALSE(slot.empty()) << "the game saved nothing";
+    // Taps on several screens: the title's, the main screen and what opens over it.
+    int mainScreens = 0;
+    for (const auto& [screen, taps] : played.tapsByScreen) mainScreens += screen.rfind("GameMain", 0) == 0;
+    EXPECT_GE(played.tapsByScreen.size(), 4u);
+    EXPECT_GE(mainScreens, 2);
     engine::Recording recording;
     std::string error;
     ASSERT_TRUE(engine::ReadRecording(spec.recording, recording, error)) << error;
@@ -77,6 +83,19 @@ TEST_F(BotGameTest, ARecordedGameReplaysToTheSameSlotFileAndPicture) {
     const std::string picture = ReadFile(spec.lastFrame);
     ASSERT_FALSE(picture.empty());
     EXPECT_EQ(ReadFile(replay.lastFrame), picture) << "the last frame differs";
+
+    // The same recording said to be made on other content is refused before it plays.
+    std::string text = ReadFile(spec.recording);
+    const std::string digest = engine::ContentDigest(KALVEXA_CONTENT_DIR);
+    size_t at = text.find(digest);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, digest.size(), std::string(digest.size(), digest[0] == '0' ? '1' : '0'));
+    const fs::path foreign = directory_ / "foreign.jsonl";
+    std::ofstream(foreign, std::ios::binary) << text;
+    bot::GameSpec other = FewDays("foreign");
+    EXPECT_FALSE(bot::ReplayGame(foreign.string(), other, nullptr, error));
+    EXPECT_NE(error.find("made on other content"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(fs::path(other.writableDirectory) / "game0.sav"));
 }
 
 }  // namespace

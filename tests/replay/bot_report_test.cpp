@@ -5,6 +5,8 @@
 
 #include "bot_runner.h"
 #include "game_result.h"
+#include "run_tracker.h"
+#include "state/event_data.h"
 
 namespace {
 
@@ -77,6 +79,7 @@ TEST(GameResult, ReadsBackWhatItWritesAndRefusesWhatItDidNot) {
     GameResult written = Game(GameResult::Outcome::Death, 40, {5, -6}, 3);
     written.skills = {{"S_A", 1}};
     written.events = {{0, 1}, {14, 3}};
+    written.tapsByScreen = {{"Title", 4}, {"GameMain > SkillLayer", 9}};
     written.frames = 1234567890123;
     GameResult read;
     ASSERT_TRUE(bot::FromJson(bot::ToJson(written), read));
@@ -85,11 +88,45 @@ TEST(GameResult, ReadsBackWhatItWritesAndRefusesWhatItDidNot) {
     EXPECT_EQ(read.weeklyMoney, written.weeklyMoney);
     EXPECT_EQ(read.skills, written.skills);
     EXPECT_EQ(read.events, written.events);
+    EXPECT_EQ(read.tapsByScreen, written.tapsByScreen);
     EXPECT_EQ(read.frames, written.frames);
     Json::Value bad = bot::ToJson(written);
     bad["outcome"] = "victory";
     EXPECT_FALSE(bot::FromJson(bad, read));
     EXPECT_FALSE(bot::FromJson(Json::Value("text"), read));
+}
+
+// A trial is won inside the accusation's screen; an ending that comes as an event of its
+// own is no trial, and an accusation declined before another death is none either.
+TEST(RunTracker, CountsATrialOnlyWhenItDecidesTheRun) {
+    struct Case {
+        const char* what;
+        bool cleared;
+        int eventType;
+        int won;
+    } cases[] = {
+        {"won at the trial", true, static_cast<int>(EventType::Accuse), 1},
+        {"an ending of its own", true, static_cast<int>(EventType::EndingReached), 0},
+        {"declined, then starved", false, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bot::GameView view;
+        view.hasRun = true;
+        view.eventType = static_cast<int>(EventType::Accuse);
+        bot::RunTracker tracker;
+        tracker.ObserveView(view);
+        view.cleared = c.cleared;
+        view.gameOver = !c.cleared;
+        view.eventType = c.eventType;
+        tracker.ObserveView(view);
+        ASSERT_TRUE(tracker.HasEnded());
+        GameResult result;
+        tracker.Fill(result);
+        EXPECT_EQ(result.trialsWon, c.won);
+        EXPECT_EQ(result.trials, c.won);
+        EXPECT_EQ(result.outcome, c.cleared ? GameResult::Outcome::Ending : GameResult::Outcome::Death);
+    }
 }
 
 TEST(ClassifyDeath, ReadsTheSanitizersTheExceptionAndTheSignal) {

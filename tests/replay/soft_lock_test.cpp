@@ -175,4 +175,44 @@ TEST(SoftLockDetector, TheMainScreensClockStoppedForGoodIsALockWhateverScreensCo
     EXPECT_FALSE(again.Observe(Main(true, 11), 29, false));
 }
 
+// Screens that come and go over a clock that never runs again, tapped or waited on.
+TEST(SoftLockDetector, GoingRoundScreensOverAStoppedClockIsALock) {
+    bot::SoftLockDetector::Limits limits;
+    limits.frozenClockSeconds = 100;
+    limits.frozenClockTaps = 6;
+    auto Over = [](const char* front, int64_t hours) {
+        bot::GameView view = View(std::string("Scene > ") + front, hours, 3);
+        view.onMainScreen = true;
+        return view;
+    };
+    struct Case {
+        const char* what;
+        double secondsPerAction;
+        bool taps;
+        const char* reported;
+    } cases[] = {{"a shop opened and closed", 1, true, "and 6 taps"},
+                 {"a screen waited on", 30, false, "through 120 s"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bot::SoftLockDetector detector(limits);
+        EXPECT_FALSE(detector.Observe(Over("Shop", 10), 0, false));
+        bool locked = false;
+        int actions = 0;
+        for (; actions < 10 && !locked; ++actions) {
+            locked = detector.Observe(Over(actions % 2 ? "Shop" : "Event", 10), c.secondsPerAction, c.taps);
+        }
+        EXPECT_TRUE(locked);
+        EXPECT_EQ(actions, c.taps ? 6 : 4);
+        EXPECT_NE(detector.Describe().find(c.reported), std::string::npos) << detector.Describe();
+    }
+    // The clock moving, or the main screen left, starts the count again.
+    bot::SoftLockDetector detector(limits);
+    for (int hour = 10; hour < 30; ++hour) {
+        EXPECT_FALSE(detector.Observe(Over("Shop", hour), 1, true));
+        EXPECT_FALSE(detector.Observe(Over("Event", hour), 1, true));
+    }
+    bot::GameView title = View("Title", -1, 3);
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(detector.Observe(title, 50, true));
+}
+
 }  // namespace

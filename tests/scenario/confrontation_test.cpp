@@ -8,6 +8,7 @@
 #include "engine/core/director.h"
 #include "events/event_layer.h"
 #include "game/game_main_fixture.h"
+#include "ui/result_layer.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ TEST_F(ConfrontationTest, AWonExcuseSendsTheWorkerHome) {
     Keep("confrontation_boss_kor");
     Driver().StepSeconds(0.7f);
     ASSERT_TRUE(Shown("LEAVE_CAUSE"));
+    Keep("confrontation_excuses_kor");
     Driver().Back();  // answered by tapping only
     Driver().Step(2);
     EXPECT_TRUE(Shown("LEAVE_CAUSE"));
@@ -86,6 +88,36 @@ TEST_F(ConfrontationTest, ALostExcuseKeepsTheWorkerAtHisDesk) {
     EXPECT_EQ(Main().GetClock()->GetHour(), 18);
     PassHours(1);  // the evening goes on at the desk
     EXPECT_EQ(Main().GetCurrentSpot(), SPOT_OFFICE);
+}
+
+// The trial asked from the weekly account, as a player reaches it: the question, with the
+// rate, readable over the account in every language.
+TEST_F(ConfrontationTest, TheTrialIsAskedReadablyOverTheWeeklyAccount) {
+    for (const char* language : {"KOR", "ENG", "JPN"}) {
+        SCOPED_TRACE(language);
+        StartOptions options;
+        options.language = language;
+        Boot(options);
+        Enter();
+        ResultLayer* account = Main().GetResultLayer();
+        account->Refresh();
+        account->SetVisible(true);
+        Driver().Step(2);
+        ASSERT_TRUE(Tap("RESULT_ACCUSE"));
+        Driver().Step(2);
+        std::string question = GameState::getInstance().GetSystemString("QUESTION_ACCUSE");
+        ReplaceString(question, "{RATE}", GameData::GetTrialWinRate());
+        auto* label = dynamic_cast<engine::Label*>(Driver().Find(question));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(Driver().Visible(label));
+        std::string suffix = std::string("_") + language;
+        for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        Keep("trial_over_account" + suffix);
+        ASSERT_TRUE(Tap("NO"));
+        Driver().Step(2);
+        EXPECT_FALSE(Main().GetEventLayer()->IsVisible());
+        EXPECT_TRUE(account->IsVisible());  // back to the account, nothing else ran
+    }
 }
 
 // The boss's third lost round with the same excuse: his regret, then his level-up with the

@@ -262,6 +262,7 @@ GameResult BotGame::Play() {
             if (spec_.trace) Trace(view, action);
             before = frames_;
             tapped = action.kind == BotAction::Kind::Tap;
+            if (tapped) ++result_.tapsByScreen[view.front];
             Perform(action);
         }
     }

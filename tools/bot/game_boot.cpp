@@ -8,6 +8,8 @@
 #include "engine/app/local_time_zone.h"
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"
+#include "engine/render/label.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
@@ -37,6 +39,12 @@ bool BootGame(engine::Application& app, const BootOptions& options) {
     PrepareGameLaunch(launch);
     // The bot draws a frame in hundreds, if any: pictures are read when first drawn.
     engine::Texture::SetDeferredDecoding(true);
+    // Nothing is drawn: a shared screenshot stays blank and labels are only measured until
+    // a frame is drawn. The writable directory is scratch,
+    // so its files need not wait for the disk.
+    engine::RenderTexture::SetContentDrawing(false);
+    engine::Label::SetDeferredDrawing(true);
+    engine::SetDurableWrites(false);
     engine::ApplicationConfig config;
     config.headless = true;
     if (!app.Init(config)) return false;
@@ -68,6 +76,9 @@ void ShutDownGame(engine::Application& app) {
     engine::SetLaunchOptions({});
     engine::SetWallClock(nullptr);
     engine::Texture::SetDeferredDecoding(false);
+    engine::RenderTexture::SetContentDrawing(true);
+    engine::Label::SetDeferredDrawing(false);
+    engine::SetDurableWrites(true);
 }
 
 }  // namespace bot

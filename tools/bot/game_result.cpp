@@ -56,6 +56,9 @@ Json::Value ToJson(const GameResult& result) {
     value["events"] = events;
     value["frames"] = static_cast<Json::Int64>(result.frames);
     value["taps"] = static_cast<Json::Int64>(result.taps);
+    Json::Value screens(Json::objectValue);
+    for (const auto& [screen, taps] : result.tapsByScreen) screens[screen] = taps;
+    value["tapsByScreen"] = screens;
     value["cpuSeconds"] = result.cpuSeconds;
     if (result.outcome == GameResult::Outcome::Failure) {
         value["failureKind"] = result.failureKind;
@@ -100,6 +103,10 @@ bool FromJson(const Json::Value& value, GameResult& result) {
     }
     result.frames = value["frames"].asInt64();
     result.taps = value["taps"].asInt64();
+    if (value["tapsByScreen"].isObject()) {
+        for (const std::string& screen : value["tapsByScreen"].getMemberNames())
+            result.tapsByScreen[screen] = value["tapsByScreen"][screen].asInt();
+    }
     result.cpuSeconds = value["cpuSeconds"].asDouble();
     result.failureKind = value["failureKind"].asString();
     result.failureDetail = value["failureDetail"].asString();

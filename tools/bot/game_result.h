@@ -29,12 +29,13 @@ struct GameResult {
     std::vector<int> weeklyUnpaid;
     int skillLevels = 0;
     std::map<std::string, int> skills;  // skill ID → level, learned ones only
-    int trials = 0;
+    int trials = 0;                     // trials held (each ends the run): won + lost
     int trialsWon = 0;
     int trialsLost = 0;
     std::map<int, int> events;  // event type → times shown
     int64_t frames = 0;
     int64_t taps = 0;
+    std::map<std::string, int> tapsByScreen;  // the screen in front (GameView::front) → taps
     double cpuSeconds = 0;
     // A failure: "crash", "sanitizer", "exception", "soft-lock", "not reproducible".
     std::string failureKind;

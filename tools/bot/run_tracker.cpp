@@ -11,13 +11,13 @@
 namespace bot {
 namespace {
 
-// The death a lost trial ends in.
-constexpr int kLostTrial = 3;
-
 GameMain* MainScreen() {
     GameData* game = GameState::getGame();
     return game ? dynamic_cast<GameMain*>(game->GetGameMain()) : nullptr;
 }
+
+// The death a lost trial ends in (the event screen's Lose).
+constexpr int kLostTrialDeath = 3;
 
 }  // namespace
 
@@ -34,17 +34,6 @@ void RunTracker::ObserveFrame() {
     shownEvent_ = shown;
     if (shown < 0) return;
     ++seen_.events[shown];
-    // A trial ends in the ending it opens or in the death it costs.
-    if (shown == ToInt(EventType::Accuse)) {
-        ++seen_.trials;
-        trialOpen_ = true;
-    } else if (trialOpen_ && shown == ToInt(EventType::EndingReached)) {
-        ++seen_.trialsWon;
-        trialOpen_ = false;
-    } else if (trialOpen_ && shown == ToInt(EventType::Death)) {
-        ++seen_.trialsLost;
-        trialOpen_ = false;
-    }
 }
 
 void RunTracker::ObserveView(const GameView& view) {
@@ -64,6 +53,9 @@ void RunTracker::ObserveView(const GameView& view) {
         ended_ = true;
         died_ = view.gameOver && !view.cleared;
         endedAtFrame_ = frame_;
+        // A trial is won inside the accusation's own screen, which goes on to the ending
+        // the unpaid wages allow; the other endings come as events of their own.
+        wonTrial_ = view.cleared && view.eventType == ToInt(EventType::Accuse);
         if (GameData* game = GameState::getGame()) {
             for (const auto& skill : game->GetSkillList()) {
                 if (skill->GetLevel() > 0) seen_.skills[skill->GetData()->GetID()] = skill->GetLevel();
@@ -78,23 +70,18 @@ void RunTracker::Fill(GameResult& result) const {
     result.weeklyUnpaid = seen_.weeklyUnpaid;
     result.skillLevels = seen_.skillLevels;
     result.skills = seen_.skills;
-    result.trials = seen_.trials;
-    result.trialsWon = seen_.trialsWon;
-    result.trialsLost = seen_.trialsLost;
     result.events = seen_.events;
     if (!ended_ || result.outcome == GameResult::Outcome::Failure) return;
     result.outcome = died_ ? GameResult::Outcome::Death : GameResult::Outcome::Ending;
     std::vector<GameState::TombData>& tombs = GameState::getInstance().GetTombList();
     result.deathCause = died_ ? (!tombs.empty() ? tombs.back().reason : queuedDeathCause_) : -1;
+    // A trial held ends the run: won, or lost and paid for with the worker's life.
+    result.trialsWon = wonTrial_ ? 1 : 0;
+    result.trialsLost = result.deathCause == kLostTrialDeath ? 1 : 0;
+    result.trials = result.trialsWon + result.trialsLost;
     if (!died_) {
         const std::set<int>& clears = GameState::getInstance().GetClears();
         result.ending = queuedEnding_ >= 0 ? queuedEnding_ : clears.empty() ? -1 : *clears.rbegin();
-    }
-    // The verdict plays inside the trial's own screen, so no other event shows between the
-    // question and the death or ending it leads to: the run's end tells how it went.
-    if (trialOpen_) {
-        if (died_ && result.deathCause == kLostTrial) ++result.trialsLost;
-        if (!died_) ++result.trialsWon;
     }
 }
 

@@ -28,7 +28,7 @@ class RunTracker {
     int queuedDeathCause_ = -1;
     int queuedEnding_ = -1;
     int shownEvent_ = -1;
-    bool trialOpen_ = false;
+    bool wonTrial_ = false;
     int days_ = 0;
     int lastWeek_ = 0;
     GameResult seen_;

@@ -9,10 +9,23 @@ bool SoftLockDetector::Observe(const GameView& view, double seconds, bool tapped
     if (!view.onMainScreen || clock != mainClock_) {
         mainClock_ = clock;
         bareMainSeconds_ = 0;
-    } else if (view.bareScene) {
-        bareMainSeconds_ += seconds;
+        frozenSeconds_ = 0;
+        frozenTaps_ = 0;
+    } else {
+        if (view.bareScene) bareMainSeconds_ += seconds;
+        frozenSeconds_ += seconds;
+        if (tapped) ++frozenTaps_;
     }
     char text[256];
+    if (frozenSeconds_ >= limits_.frozenClockSeconds || frozenTaps_ >= limits_.frozenClockTaps) {
+        std::snprintf(text, sizeof text,
+                      "the main screen's clock has stood at day %d %02d:%02d through %.0f s and %d taps "
+                      "(%s in front)",
+                      view.day + 1, view.clockMinutes / 60, view.clockMinutes % 60, frozenSeconds_,
+                      frozenTaps_, view.front.c_str());
+        description_ = text;
+        return true;
+    }
     if (bareMainSeconds_ >= limits_.bareMainSeconds) {
         std::snprintf(text, sizeof text,
                       "the main screen's clock has stood at day %d %02d:%02d through %.0f s with "

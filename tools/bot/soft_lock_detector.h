@@ -6,9 +6,13 @@
 //   - the same screen has been in front for `tapsOnOneScreen` taps while the clock stood
 //     still: whatever a player presses, he gets nowhere; or
 //   - the main screen has been in front with nothing over it for `bareMainSeconds` in all
-//     since its clock last moved: the clock that runs an hour a second has stopped for good.
+//     since its clock last moved: the clock that runs an hour a second has stopped for good;
+//   - the main screen has been up (whatever is over it) for `frozenClockSeconds`, or for
+//     `frozenClockTaps` taps, since its clock last moved: the player goes round screens
+//     over a clock that never runs (a shop opened and closed for ever, a screen waited on
+//     for ever while its buttons lead nowhere).
 // Whatever changes the screen in front, the clock or what can be tapped starts the first
-// two counts again; only the clock starts the third again.
+// two counts again; only the clock (or leaving the main screen) starts the last two again.
 #include <cstdint>
 #include <string>
 
@@ -22,6 +26,8 @@ class SoftLockDetector {
         double stillSeconds = 60;
         int tapsOnOneScreen = 400;
         double bareMainSeconds = 60;
+        double frozenClockSeconds = 900;
+        int frozenClockTaps = 1000;
     };
     SoftLockDetector() = default;
     explicit SoftLockDetector(Limits limits) : limits_(limits) {}
@@ -41,6 +47,8 @@ class SoftLockDetector {
     int taps_ = 0;
     int64_t mainClock_ = 0;
     double bareMainSeconds_ = 0;
+    double frozenSeconds_ = 0;
+    int frozenTaps_ = 0;
     std::string description_;
 };
 
