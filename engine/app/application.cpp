@@ -107,7 +107,7 @@ bool Application::Init(const ApplicationConfig& config) {
     }
     if (TTF_Init() != 0) Log("Fonts: %s", TTF_GetError());
     if (!headless_) SetWindowIcon(config.iconPath);
-    AudioEngine::Get().Init();
+    if (config.audio) AudioEngine::Get().Init();
 
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
     Director& director = Director::Get();
