@@ -128,11 +128,13 @@ bool Application::Init(const ApplicationConfig& config) {
     if (TTF_Init() != 0) Log("Fonts: %s", TTF_GetError());
     if (!headless_) SetWindowIcon(config.iconPath);
     // A window opens its sound on the side; the logo is drawn meanwhile. Headless runs have
-    // the dummy device, open at once, and stay strictly in step.
-    if (headless_) {
-        AudioEngine::Get().Init();
-    } else {
-        AudioEngine::Get().OpenInBackground();
+    // the dummy device, open at once, and stay strictly in step. The bot asks for no sound.
+    if (config.audio) {
+        if (headless_) {
+            AudioEngine::Get().Init();
+        } else {
+            AudioEngine::Get().OpenInBackground();
+        }
     }
 
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);

@@ -31,6 +31,9 @@ struct ApplicationConfig {
     Size designSize{640, 1136};
     // A PNG of the content shown as the window's icon by the desktop ("" for none).
     std::string iconPath;
+    // Without audio the sounds are not read and play silently, as on a machine without
+    // a sound device: for runs nobody listens to (the bot).
+    bool audio = true;
 };
 
 class Application {

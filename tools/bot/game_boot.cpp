@@ -47,6 +47,7 @@ bool BootGame(engine::Application& app, const BootOptions& options) {
     engine::SetDurableWrites(false);
     engine::ApplicationConfig config;
     config.headless = true;
+    config.audio = false;
     if (!app.Init(config)) return false;
     StartGame(app);
     return true;
