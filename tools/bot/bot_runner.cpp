@@ -262,6 +262,8 @@ std::vector<std::string> PlayOneArguments(const GameSpec& spec, const std::strin
         spec.recording,
         "--result",
         result};
+    // Computed once for the batch rather than once a game.
+    if (!spec.contentDigest.empty()) arguments.insert(arguments.end(), {"--content-digest", spec.contentDigest});
     if (spec.writeEveryFrame) arguments.push_back("--every-frame");
     if (spec.trace) arguments.push_back("--trace");
     if (!spec.fault.empty()) {
