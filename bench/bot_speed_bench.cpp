@@ -44,8 +44,8 @@ void BM_BotGameWeeksPerCpuSecond(benchmark::State& state, const char* policy) {
     state.SetLabel("game weeks per CPU-second");
 }
 
-// A batch of 16 games, four at a time, each in a process of its own as a campaign plays
-// them: played once per policy and read by both figures below.
+// A batch of 16 games as a campaign plays them, four processes at a time, each playing
+// four games in turn: played once per policy and read by both figures below.
 const bot::BatchResult& Batch(const char* policy) {
     static std::map<std::string, bot::BatchResult> batches;
     auto found = batches.find(policy);
@@ -56,6 +56,7 @@ const bot::BatchResult& Batch(const char* policy) {
     batch.game.contentRoot = KALVEXA_CONTENT_DIR;
     batch.games = 16;
     batch.jobs = 4;
+    batch.gamesPerProcess = 4;
     batch.out = Temporary();
     batch.executable = KALVEXA_BOT_EXECUTABLE;
     batch.progress = false;
@@ -77,11 +78,12 @@ void BM_BotCompleteGamesPerMinute(benchmark::State& state, const char* policy) {
         seconds += done.speed.wallSeconds;
     }
     state.counters["value"] = seconds > 0 ? games * 60 / seconds : 0;
-    state.SetLabel(std::string("complete ") + policy + " games per minute (4 at a time)");
+    state.SetLabel(std::string("complete ") + policy + " games per minute (4 processes at a time, 4 games each)");
 }
 
 // The same batch's game weeks per CPU-second of its processes, each one's start and end
-// included (the in-process figure above has its fonts and texts measured already).
+// included (the figure above, of games in one long process, has its fonts opened and its
+// texts measured already).
 void BM_BotBatchGameWeeksPerCpuSecond(benchmark::State& state, const char* policy) {
     double weeks = 0, cpu = 0;
     for (auto _ : state) {
@@ -92,7 +94,7 @@ void BM_BotBatchGameWeeksPerCpuSecond(benchmark::State& state, const char* polic
     double value = cpu > 0 ? weeks / cpu : 0;
     state.counters["value"] = value;
     state.counters["ratio"] = value / 100.0;
-    state.SetLabel(std::string("game weeks per CPU-second, a process per ") + policy + " game");
+    state.SetLabel(std::string("game weeks per CPU-second, processes of 4 ") + policy + " games");
 }
 
 }  // namespace
