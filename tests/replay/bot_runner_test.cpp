@@ -37,6 +37,8 @@ class BotRunnerTest : public ::testing::Test {
         batch.games = 2;
         batch.jobs = 2;
         batch.gamesPerProcess = gamesPerProcess;
+        batch.game.scratchRoot = (directory_ / "scratch").string();
+        fs::create_directories(batch.game.scratchRoot);
         batch.out = (directory_ / (fault + std::to_string(gamesPerProcess))).string();
         batch.executable = fs::absolute("./kalvexa-bot").string();
         batch.progress = false;
@@ -77,6 +79,7 @@ TEST_F(BotRunnerTest, EachFaultEndsItsGameWithAReplayReachingIt) {
         fs::path failures = fs::path(Batch(c.fault, c.gamesPerProcess).out) / "failures";
         EXPECT_TRUE(fs::exists(failures / "11.log") || fs::exists(failures / "11-rerun.log"))
             << "each failed game keeps its log";
+        EXPECT_TRUE(fs::is_empty(directory_ / "scratch")) << c.fault << ": a dead game's scratch is left";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "bot_game.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
@@ -31,14 +32,16 @@ namespace fs = std::filesystem;
 // depend on its seed alone.
 constexpr int64_t kBotClockStart = 1767225600000000;  // 2026-01-01 00:00 UTC
 
-// The game's writable directory is scratch, thrown away with the game: in memory
-// (/dev/shm) where the machine has it, since a game saves, writes its settings and
-// shares a picture many times, and otherwise in the temporary directory.
-std::string MakeWritableDirectory() {
-    std::error_code failure;
-    for (const fs::path& parent : {fs::path("/dev/shm"), fs::temp_directory_path(failure)}) {
+// The game's writable directory is scratch, thrown away with the game: under the spec's
+// scratch root, or in memory (/dev/shm) where the machine has it, since a game saves,
+// writes its settings and shares a picture many times, and otherwise in the temporary
+// directory. Its name carries the process's id, so a process that dies can be cleaned up
+// after (RemoveScratchOf).
+std::string MakeWritableDirectory(const std::string& root) {
+    for (const std::string& parent : ScratchRoots(root)) {
+        std::error_code failure;
         if (parent.empty() || !fs::is_directory(parent, failure)) continue;
-        std::string pattern = (parent / "kalvexa-bot-XXXXXX").string();
+        std::string pattern = (fs::path(parent) / (ScratchPrefix(getpid()) + "XXXXXX")).string();
         if (mkdtemp(pattern.data()) != nullptr) return pattern + "/";
     }
     return std::string();
@@ -97,7 +100,7 @@ class BotGame {
 };
 
 bool BotGame::Start(std::string& error) {
-    writable_ = spec_.writableDirectory.empty() ? MakeWritableDirectory() : spec_.writableDirectory;
+    writable_ = spec_.writableDirectory.empty() ? MakeWritableDirectory(spec_.scratchRoot) : spec_.writableDirectory;
     if (writable_.empty()) {
         error = "cannot make a writable directory";
         return false;
@@ -282,6 +285,29 @@ GameResult BotGame::Play() {
 
 }  // namespace
 
+std::vector<std::string> ScratchRoots(const std::string& root) {
+    if (!root.empty()) return {root};
+    std::error_code failure;
+    return {"/dev/shm", fs::temp_directory_path(failure).string()};
+}
+
+std::string ScratchPrefix(long pid) {
+    return "kalvexa-bot-" + std::to_string(pid) + "-";
+}
+
+void RemoveScratchOf(const std::string& root, long pid) {
+    const std::string prefix = ScratchPrefix(pid);
+    for (const std::string& parent : ScratchRoots(root)) {
+        std::error_code failure;
+        if (parent.empty() || !fs::is_directory(parent, failure)) continue;
+        std::vector<fs::path> left;
+        for (const fs::directory_entry& entry : fs::directory_iterator(parent, failure)) {
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) left.push_back(entry.path());
+        }
+        for (const fs::path& path : left) fs::remove_all(path, failure);
+    }
+}
+
 GameResult PlayGame(const GameSpec& spec) {
     try {
         BotGame game(spec);
@@ -309,7 +335,7 @@ bool ReplayGame(const std::string& recording, const GameSpec& spec, const std::f
     GameSpec replayed = spec;
     replayed.seed = loaded.header.seed;
     replayed.language = loaded.header.language;
-    std::string writable = spec.writableDirectory.empty() ? MakeWritableDirectory() : spec.writableDirectory;
+    std::string writable = spec.writableDirectory.empty() ? MakeWritableDirectory(spec.scratchRoot) : spec.writableDirectory;
     engine::Application app;
     BootOptions boot = BootOptionsFor(replayed, writable);
     bool played = BootGame(app, boot);

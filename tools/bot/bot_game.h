@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene.h"
 #include "game_result.h"
@@ -46,11 +47,20 @@ struct GameSpec {
     // The writable directory: "" for a fresh temporary one, removed after the game; a
     // directory given is kept (and a replay needs it empty).
     std::string writableDirectory;
+    // Where fresh writable directories are made ("" for /dev/shm, else the temporary one).
+    std::string scratchRoot;
     // The last frame, drawn and written here when the game ends ("" for none).
     std::string lastFrame;
     // The scene to start with instead of the game's own (the detector's test screen).
     std::function<std::shared_ptr<engine::Scene>()> firstScene;
 };
+
+// Where a game's fresh writable directory goes (the root given, or /dev/shm then the
+// temporary directory), the start of the names a process gives them, and the removal of
+// those a process left behind when it died.
+std::vector<std::string> ScratchRoots(const std::string& root);
+std::string ScratchPrefix(long pid);
+void RemoveScratchOf(const std::string& root, long pid);
 
 // Plays the game. Exceptions thrown by the game are caught and reported as a failure.
 GameResult PlayGame(const GameSpec& spec);

@@ -36,6 +36,7 @@ struct Running {
     bool rerun = false;
     std::string firstKind, firstDetail;  // how the first run died, for a rerun
     std::string log;
+    long pid = 0;
     // The recording and the result of each game, by its place in the run.
     std::vector<std::string> recordings, results;
 };
@@ -150,6 +151,7 @@ void Batch::Start(const Work& work) {
         }
         return;
     }
+    running.pid = pid;
     running_[pid] = running;
 }
 
@@ -180,6 +182,8 @@ void Batch::Done(size_t index, const GameResult& result) {
 
 void Batch::Finished(const Running& running, int status) {
     bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // A process that died left its game's scratch directory behind.
+    if (!exited) RemoveScratchOf(spec_.game.scratchRoot, running.pid);
     // The games that wrote their result are over, whatever became of the process later.
     size_t played = 0;
     for (; played < running.count; ++played) {
@@ -346,6 +350,7 @@ std::vector<std::string> PlayOneArguments(const GameSpec& spec, const std::strin
         result};
     // Computed once for the batch rather than once a game.
     if (!spec.contentDigest.empty()) arguments.insert(arguments.end(), {"--content-digest", spec.contentDigest});
+    if (!spec.scratchRoot.empty()) arguments.insert(arguments.end(), {"--scratch", spec.scratchRoot});
     if (spec.writeEveryFrame) arguments.push_back("--every-frame");
     if (spec.trace) arguments.push_back("--trace");
     if (!spec.fault.empty()) {

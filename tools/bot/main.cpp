@@ -188,6 +188,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--play-one", options.playOne)->group("");
     cli.add_option("--result", options.result)->group("");
     cli.add_option("--in-turn", options.inTurn)->check(CLI::PositiveNumber)->group("");
+    cli.add_option("--scratch", options.game.scratchRoot)->group("");
     cli.add_option("--record", options.game.recording)->group("");
     cli.add_option("--content-digest", options.game.contentDigest)->group("");
     cli.add_flag("--every-frame", options.game.writeEveryFrame)->group("");
