@@ -125,8 +125,10 @@ void EventLayer::Succeed() {
         Pulse(decline.get());
     }
     if (auto title = CreateTextMenuItem(menu.get(), state.GetResource("CANCEL_BUTTON"), Text("BACK_TO_TITLE"),
-                                        cx, 50, 32, engine::Color3B::Black()))
+                                        cx, 50, 32, engine::Color3B::Black())) {
+        FitPillCaption(title.get());
         title->SetCallback(Bind(&EventLayer::BackToTitle));
+    }
 
     PlayEffect("GHOST");
     GameSound::getInstance().StopMusic();
