@@ -107,7 +107,9 @@ TEST_F(BossTest, TheTrialAtTheEndsOfItsRate) {
         EXPECT_EQ(Game().IsCleared(), c.won);
         EXPECT_EQ(Game().IsGameOver(), !c.won);
         EXPECT_EQ(Visible(Text("YOU_DIE")), !c.won);
-        if (c.won) EXPECT_EQ(Layer().GetEndingNumber(), 1);
+        if (c.won) {
+            EXPECT_EQ(Layer().GetEndingNumber(), 1);
+        }
         Layer().Close();
         Driver().Step(2);
     }
