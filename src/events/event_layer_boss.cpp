@@ -109,8 +109,6 @@ void EventLayer::AccuseCheck() {
                                   28, engine::Color3B::Black());
     auto no = CreateTextMenuItem(menu.get(), state.GetResource("CANCEL_BUTTON"), Text("NO"), w / 2 + 120, 100,
                                  28, engine::Color3B::Black());
-    FitPillCaption(yes.get());
-    FitPillCaption(no.get());
     if (yes) yes->SetCallback(Bind(&EventLayer::AccuseYes));
     if (no) no->SetCallback(Bind(&EventLayer::AccuseNo));
 }

@@ -125,10 +125,8 @@ void EventLayer::Succeed() {
         Pulse(decline.get());
     }
     if (auto title = CreateTextMenuItem(menu.get(), state.GetResource("CANCEL_BUTTON"), Text("BACK_TO_TITLE"),
-                                        cx, 50, 32, engine::Color3B::Black())) {
-        FitPillCaption(title.get());
+                                        cx, 50, 32, engine::Color3B::Black()))
         title->SetCallback(Bind(&EventLayer::BackToTitle));
-    }
 
     PlayEffect("GHOST");
     GameSound::getInstance().StopMusic();

@@ -63,10 +63,8 @@ void EventLayer::EndingEnd() {
     if (eventType == ToInt(EventType::EndingReplay)) {
         CreateLabel(band.get(), name, screen.width / 2, 50, 32, engine::Color3B::White());
         if (auto ok = CreateTextMenuItem(menu.get(), okPicture, Text("OK"), screen.width / 2, 100, 32,
-                                         engine::Color3B::Black())) {
-            FitPillCaption(ok.get());
+                                         engine::Color3B::Black()))
             ok->SetCallback(Bind(&EventLayer::BackToEnding));
-        }
     } else {
         GameData* game = GameState::getGame();
         int unpaid = game != nullptr ? game->GetKalvexa() : 0;
@@ -75,10 +73,8 @@ void EventLayer::EndingEnd() {
         CreateLabel(band.get(), total, screen.width / 2, 75, 32, engine::Color3B::White());
         CreateLabel(band.get(), name, screen.width / 2, 25, 32, engine::Color3B::White());
         if (auto title = CreateTextMenuItem(menu.get(), okPicture, Text("BACK_TO_TITLE"), screen.width / 2,
-                                            100, 32, engine::Color3B::Black())) {
-            FitPillCaption(title.get());
+                                            100, 32, engine::Color3B::Black()))
             title->SetCallback(Bind(&EventLayer::BackToTitle));
-        }
         if (auto share = CreateMenuItem(menu.get(), state.GetResource("SHARE"), 50, 100))
             share->SetCallback(Bind(&EventLayer::ShareChooser));
     }

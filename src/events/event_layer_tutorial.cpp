@@ -73,7 +73,6 @@ void EventLayer::Tutorial(int page) {
     sheet->AddChild(menu);
     auto ok = CreateTextMenuItem(menu.get(), state.GetResource("OK_BUTTON"), state.GetSystemString("OK"),
                                  w / 2, 100, 32, engine::Color3B::Black(), 10, page + 1);
-    FitPillCaption(ok.get());
     if (ok) ok->SetCallback(Bind(&EventLayer::TutorialNext));
 }
 

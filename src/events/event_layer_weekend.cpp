@@ -140,7 +140,6 @@ void EventLayer::SimpleEvent(const std::string& picture, const std::string& text
     content->AddChild(menu);
     auto ok = CreateTextMenuItem(menu.get(), GameState::getInstance().GetResource("OK_BUTTON"), Text("OK"),
                                  cx, 100, 32, engine::Color3B::Black(), 10);
-    FitPillCaption(ok.get());
     if (ok) ok->SetCallback(Bind(&EventLayer::PushClose));
 }
 

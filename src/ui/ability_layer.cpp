@@ -38,7 +38,6 @@ bool AbilityLayer::Init() {
                                  engine::Director::Get().GetVisibleSize().width / 2, 100, 32,
                                  engine::Color3B::Black());
     if (!ok) return false;
-    FitPillCaption(ok.get());
     ok->SetCallback([this](engine::MenuItem* pressed) { Close(pressed); });
     return true;
 }

@@ -1,8 +1,5 @@
 #include "ui/creation.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/app/log.h"
 #include "engine/core/director.h"
 
@@ -143,23 +140,6 @@ std::shared_ptr<engine::MenuItemImage> CreateTextMenuItem(engine::Menu* parent, 
                                                           float fontSize, engine::Color3B color, int z,
                                                           int tag) {
     return CreateTextMenuItem(parent, picture, picture, caption, x, y, fontSize, color, z, tag);
-}
-
-void FitPillCaption(engine::MenuItem* button) {
-    if (button == nullptr) return;
-    auto* caption = dynamic_cast<engine::Label*>(button->GetChildByName("Text"));
-    if (caption == nullptr) return;
-    // The pictures' outline is 4 wide, and the caption keeps 4 more from it.
-    constexpr float kRim = 8;
-    engine::Size size = button->GetContentSize();
-    float radius = size.height / 2 - kRim;
-    if (radius <= 0) return;
-    float half = std::min(caption->GetContentSize().height * caption->GetScaleY() / 2, radius);
-    float inset = size.height / 2 - std::sqrt(radius * radius - half * half);
-    float room = size.width - 2 * inset;
-    if (room < 1) return;
-    caption->SetScaleX(1);
-    FitLabel(caption, room);
 }
 
 void RunDelayAction(engine::Node* node, float delay, const engine::FiniteActionPtr& action) {

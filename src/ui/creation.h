@@ -58,11 +58,5 @@ std::shared_ptr<engine::MenuItemImage> CreateTextMenuItem(engine::Menu* parent, 
                                                           float fontSize, engine::Color3B color, int z = 0,
                                                           int tag = -1);
 
-// A pill-shaped button ("OK_BUTTON", "CANCEL_BUTTON") is rounded at both ends, so a caption
-// as wide as the button less 10 runs over its rim there: squeezes the caption (the label
-// named "Text") to the width between the rounded ends at the caption's height, inside the
-// outline. A caption that fits is left as it is.
-void FitPillCaption(engine::MenuItem* button);
-
 // Runs `action` on the node after `delay` seconds.
 void RunDelayAction(engine::Node* node, float delay, const engine::FiniteActionPtr& action);

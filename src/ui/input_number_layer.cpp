@@ -124,12 +124,10 @@ bool InputNumberLayer::Build() {
     panel->AddChild(menu, 2);
     auto ok = CreateTextMenuItem(menu.get(), state.GetResource("OK_BUTTON"), state.GetSystemString("OK"),
                                  pw / 2 - kButtonOffset, 50, 32, engine::Color3B::Black());
-    FitPillCaption(ok.get());
     if (ok) ok->SetCallback([this](engine::MenuItem* item) { OK(item); });
     auto cancel =
         CreateTextMenuItem(menu.get(), state.GetResource("CANCEL_BUTTON"), state.GetSystemString("CANCEL"),
                            pw / 2 + kButtonOffset, 50, 32, engine::Color3B::Black());
-    FitPillCaption(cancel.get());
     if (cancel) cancel->SetCallback([this](engine::MenuItem* item) { Cancel(item); });
     Refresh();
     return true;

@@ -45,8 +45,6 @@ bool ItemLayerBase::init() {
     auto prev = CreateMenuItem(menu.get(), state.GetResource("PREVIOUS_BUTTON"), cx - 200, 160);
     auto next = CreateMenuItem(menu.get(), state.GetResource("NEXT_BUTTON"), cx + 200, 160);
     if (!use || !close || !prev || !next) return false;
-    FitPillCaption(use.get());
-    FitPillCaption(close.get());
     use->SetCallback([this](engine::MenuItem* pressed) { Use(pressed); });
     use->SetOpacity(128);
     close->SetCallback([this](engine::MenuItem* pressed) { Close(pressed); });

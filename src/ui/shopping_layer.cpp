@@ -52,7 +52,6 @@ bool ShoppingLayer::Build() {
     auto sell = CreateTextMenuItem(menu.get(), state.GetResource("OK_BUTTON"), Text("SELL"), w / 2, 60, 32,
                                    engine::Color3B::Black());
     if (sell) {
-        FitPillCaption(sell.get());
         sell->SetOpacity(128);
         sell->SetCallback([this](engine::MenuItem* item) { PushSell(item); });
         sellButton = sell.get();

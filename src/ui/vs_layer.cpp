@@ -105,8 +105,6 @@ bool VsLayer::Build(int chosen) {
     auto ok = CreateTextMenuItem(menu.get(), state.GetResource("OK_BUTTON"), state.GetSystemString("OK"),
                                  3 * w / 4, 100, 32, engine::Color3B::Black());
     if (!cancel || !ok) return false;
-    FitPillCaption(cancel.get());
-    FitPillCaption(ok.get());
     cancel->SetCallback([this](engine::MenuItem* pressed) { Cancel(pressed); });
     ok->SetCallback([this](engine::MenuItem* pressed) { OK(pressed); });
     return true;
