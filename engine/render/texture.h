@@ -17,7 +17,7 @@ class Texture {
     // Reads a PNG or JPEG through the file system (content-relative or absolute); null
     // and a log line when it cannot be read. Not cached: see TextureCache.
     static std::shared_ptr<Texture> FromFile(const std::string& path);
-    // While on, a PNG file is measured from its header alone and its pixels are read when
+    // While on, a PNG or JPEG file is measured from its header alone and its pixels are read when
     // it is first drawn: for runs that draw almost nothing (the bot), whose start would
     // otherwise be mostly decoding pictures. A damaged picture is then found at its first
     // drawing instead of its loading. Off by default.
