@@ -13,8 +13,9 @@ constexpr float kShownSeconds = 3.0f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kMargin = 20.0f;
 constexpr float kPadding = 16.0f;
-// Above the title's share button, below its menu: where a phone shows its notices.
-constexpr float kBottom = 95.0f;
+// At the top, where a phone shows its banners: the screens that share keep their
+// buttons and the ending's name low, and the notice must hide none of them.
+constexpr float kTop = 20.0f;
 constexpr float kFontSize = 22.0f;
 constexpr int kNoticeZOrder = 1001;
 
@@ -44,7 +45,7 @@ void ShowShareNotice(engine::Node* parent, bool textCopied, const std::string& p
     auto notice = engine::Layer::Create();
     notice->SetName(kShareNoticeName);
     notice->SetContentSize({width, height});
-    notice->SetPosition(kMargin, kBottom);
+    notice->SetPosition(kMargin, screen.height - kTop - height);
     notice->SetCascadeOpacityEnabled(true);
     notice->AddChild(engine::LayerColor::Create({0, 0, 0, 200}, width, height));
     label->SetColor(engine::Color3B::White());

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-// The fixed event numbers. They are stored in the content (mini events) and passed
-// between screens, so they never change. 6 and 16 are unused; like 50 and above they
-// close the event screen at once.
+// The fixed event numbers. The content's mini events name them by identifier (the table
+// in src/content/mini_event.cpp) and screens pass them between each other, so they never
+// change. 6 and 16 are unused; like 50 and above they close the event screen at once.
 enum class EventType : int32_t {
     Death = 0,
     TryLeave = 1,

@@ -3,6 +3,7 @@
 #include "content/text_assembly.h"
 #include "engine/audio/audio_engine.h"
 #include "event_fixture.h"
+#include "platform/share_notice.h"
 #include "scenes/ending_scene.h"
 #include "scenes/title_scene.h"
 
@@ -82,6 +83,38 @@ TEST_F(EndingTest, TheBandInPlayLeavesForTheTitle) {
     ASSERT_TRUE(Driver().TapText(Text("BACK_TO_TITLE")));
     Driver().Step(2);
     EXPECT_TRUE(RunningSceneHolds<Title>());
+}
+
+// The share notice stays a few seconds: it must leave the band's name, wages and buttons
+// readable and pressable.
+TEST_F(EndingTest, TheShareNoticeHidesNothingOfTheBand) {
+    constexpr int kEnding = 3;
+    Show(EventType::EndingReached, kEnding);
+    Driver().StepSeconds(30);
+    ASSERT_TRUE(Shows(Name(kEnding)));
+    std::vector<const engine::Node*> band = {Driver().Find(Name(kEnding)), Driver().Find(Total())};
+    engine::Vec2 share;
+    bool hasShare = false;
+    for (const auto& button : Driver().TappableButtons()) {
+        band.push_back(button.node);
+        if (button.caption.empty()) share = button.centre, hasShare = true;  // the picture button
+    }
+    ASSERT_TRUE(hasShare);
+    Driver().TapAt(share.x, share.y);
+    Driver().Step(3);
+    const engine::Node* notice = Driver().Find(kShareNoticeName);
+    ASSERT_NE(notice, nullptr);
+    auto worldBox = [](const engine::Node* node) {
+        engine::Size size = node->GetContentSize();
+        engine::Vec2 a = node->ConvertToWorldSpace({0, 0});
+        engine::Vec2 b = node->ConvertToWorldSpace({size.width, size.height});
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    const engine::Rect noticeBox = worldBox(notice);
+    for (const engine::Node* node : band) {
+        ASSERT_NE(node, nullptr);
+        EXPECT_FALSE(noticeBox.Intersects(worldBox(node))) << node->GetName();
+    }
 }
 
 TEST_F(EndingTest, AnEndingWithoutPagesGoesStraightToItsBand) {
