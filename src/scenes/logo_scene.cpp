@@ -42,7 +42,8 @@ bool Logo::init() {
 }
 
 void Logo::Step(float dt) {
-    if (frames > 0) shownFor += dt;
+    // A frame's time is that of the frame before it: the first one only put the logo up.
+    if (frames > 1) shownFor += dt;
     if (++frames >= kFramesBeforeLoading) Load();
     if (frames == kFramesBeforeLoading + 1) PrepareTitle();
     if (loaded && shownFor >= kLogoSeconds) {
