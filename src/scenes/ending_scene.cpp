@@ -18,6 +18,10 @@ constexpr float kCaptionWidth = 500;
 constexpr float kCaptionInset = 90;
 constexpr uint8_t kUnreachedOpacity = 128;
 constexpr int kEventScreenZOrder = 100;
+// The way back stands at the foot of the screen, as on the graveyard, so that the eleven
+// rows keep clear of it; more endings than fit above it draw their rows closer.
+constexpr float kBackY = 50;
+constexpr float kLowestRowY = 150;
 
 }  // namespace
 
@@ -49,12 +53,17 @@ bool Ending::init() {
     auto menu = engine::Menu::Create();
     menu->SetPosition(0, 0);
     AddChild(menu);
-    for (int i = 0; i < state.GetEndingMax(); ++i) {
+    const int endings = state.GetEndingMax();
+    float spacing = kRowSpacing;
+    if (endings > 1)
+        spacing =
+            std::min(kRowSpacing, (screen.height - kTopRow - kLowestRowY) / static_cast<float>(endings - 1));
+    for (int i = 0; i < endings; ++i) {
         bool reached = state.IsClear(i);
         std::string key = std::string(reached ? "ENDING_NAME" : "ENDING_CASE") + std::to_string(i);
-        auto row =
-            CreateTextMenuItem(menu.get(), state.GetResource("SELECTION"), state.GetSystemString(key), cx,
-                               screen.height - (kRowSpacing * i + kTopRow), 32, engine::Color3B::Black());
+        auto row = CreateTextMenuItem(menu.get(), state.GetResource("SELECTION"), state.GetSystemString(key),
+                                      cx, screen.height - (spacing * static_cast<float>(i) + kTopRow), 32,
+                                      engine::Color3B::Black());
         if (!row) continue;
         if (auto* caption = dynamic_cast<engine::Label*>(row->GetChildByName("Text"))) {
             // Between the picture's two end bars.
@@ -70,7 +79,7 @@ bool Ending::init() {
     }
     auto back =
         CreateTextMenuItem(menu.get(), state.GetResource("OK_BUTTON"), state.GetSystemString("BACK_TO_TITLE"),
-                           cx, 100, 32, engine::Color3B::Black());
+                           cx, kBackY, 32, engine::Color3B::Black());
     if (back) back->SetCallback([this](engine::MenuItem* item) { BackToTitle(item); });
 
     eventLayer = EventLayer::create();

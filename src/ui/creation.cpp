@@ -125,7 +125,9 @@ std::shared_ptr<engine::MenuItemImage> CreateTextMenuItem(engine::Menu* parent, 
     auto label = CreateLabel(item.get(), caption, size.width / 2, size.height / 2, fontSize, color, 10, 100);
     if (label) {
         label->SetName("Text");
-        int limit = static_cast<int>(size.width - 10);
+        // Clear of the rounded ends of the button pictures, whose rims a caption squeezed
+        // any closer runs into.
+        int limit = static_cast<int>(size.width - 2 * kCaptionMargin);
         float width = label->GetContentSize().width;
         if (limit >= 1 && width > static_cast<float>(limit))
             label->SetScaleX(static_cast<float>(limit) / width);

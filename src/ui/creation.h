@@ -36,6 +36,9 @@ std::shared_ptr<engine::Label> CreateLabel(engine::Node* parent, const std::stri
 void FitLabel(engine::Label* label, float maxWidth);
 void FitLabel(engine::Label* label, float maxWidth, float maxHeight);
 
+// What a button's caption keeps clear of the picture's left and right ends.
+constexpr float kCaptionMargin = 16;
+
 // An image button in a menu; normal and pressed pictures are both frames or both files,
 // as the normal one is.
 std::shared_ptr<engine::MenuItemImage> CreateMenuItem(engine::Menu* parent, const ResourceData& normal,
@@ -43,7 +46,8 @@ std::shared_ptr<engine::MenuItemImage> CreateMenuItem(engine::Menu* parent, cons
                                                       int z = 0, int tag = -1);
 std::shared_ptr<engine::MenuItemImage> CreateMenuItem(engine::Menu* parent, const ResourceData& picture,
                                                       float x, float y, int z = 0, int tag = -1);
-// A button with a caption label named "Text" (tag 100), squeezed to the button's width less 10.
+// A button with a caption label named "Text" (tag 100), squeezed to the button's width less
+// twice kCaptionMargin.
 std::shared_ptr<engine::MenuItemImage> CreateTextMenuItem(engine::Menu* parent, const ResourceData& normal,
                                                           const ResourceData& pressed,
                                                           const std::string& caption, float x, float y,

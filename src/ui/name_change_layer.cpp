@@ -52,7 +52,11 @@ bool NameChangeLayer::Init() {
     }
 
     caretLabel = CreateLabel(this, "|", 0, kCaretRise, kFontSize, 3);
-    if (caretLabel) caretLabel->SetVisible(false);
+    if (caretLabel) {
+        // It stands after the last character, not over it.
+        caretLabel->SetAnchorPoint({0, 0.5f});
+        caretLabel->SetVisible(false);
+    }
 
     Schedule([this](float dt) { Step(dt); });
     return true;

@@ -13,6 +13,8 @@ namespace {
 constexpr float kRowHeight = 40;
 constexpr float kApologyWidth = 360;
 constexpr float kPaperMargin = 160;
+// The two buttons stand this far either side of the centre, a finger's width apart.
+constexpr float kButtonSpread = 110;
 }  // namespace
 
 std::shared_ptr<ResultLayer> ResultLayer::create() {
@@ -86,10 +88,10 @@ void ResultLayer::AddButtons(float width) {
     contentNode->AddChild(menu, 1);
     const ResourceData& picture = state.GetResource("OK_BUTTON");
     auto accuse = CreateTextMenuItem(menu.get(), picture, state.GetSystemString("RESULT_ACCUSE"),
-                                     width / 2 - 100, 100, 32, engine::Color3B::Black());
+                                     width / 2 - kButtonSpread, 100, 32, engine::Color3B::Black());
     if (accuse) accuse->SetCallback([this](engine::MenuItem* pressed) { Accuse(pressed); });
     auto next = CreateTextMenuItem(menu.get(), picture, state.GetSystemString("RESULT_CONTINUE"),
-                                   width / 2 + 100, 100, 32, engine::Color3B::Black());
+                                   width / 2 + kButtonSpread, 100, 32, engine::Color3B::Black());
     if (next) next->SetCallback([this](engine::MenuItem* pressed) { Close(pressed); });
 }
 

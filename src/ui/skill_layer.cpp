@@ -1,5 +1,6 @@
 #include "ui/skill_layer.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "content/game_state.h"
@@ -18,6 +19,14 @@ constexpr int kFixedZ = 10;
 constexpr float kHelpHeight = 180;
 constexpr float kHelpY = 150;
 constexpr float kPointsWidth = 130;
+// The two buttons stand this far either side of the centre, a finger's width apart.
+constexpr float kButtonSpread = 110;
+// The fixed panels are all but opaque: the tree scrolled beneath must not show through
+// their words.
+constexpr uint8_t kPanelAlpha = 235;
+// The band the two buttons stand on: the tree scrolls behind it, not between the buttons.
+constexpr float kFooterHeight = 150;
+const engine::Color4B kFooterColour{126, 168, 201, 255};
 const engine::Color3B kGrey{128, 128, 128};
 
 GameMainHost* Host() {
@@ -63,19 +72,22 @@ bool SkillLayer::Init() {
 void SkillLayer::BuildFixedPanels(engine::Size screen) {
     GameState& state = GameState::getInstance();
     float w = screen.width, h = screen.height;
+    footer = engine::LayerColor::Create(kFooterColour, w, kFooterHeight);
+    footer->SetPosition(0, 0);
+    AddChild(footer, kFixedZ);
     auto menu = engine::Menu::Create();
     menu->SetPosition(0, 0);
     AddChild(menu, kFixedZ);
     levelUpButton =
         CreateTextMenuItem(menu.get(), state.GetResource("OK_BUTTON"), state.GetSystemString("LEVEL_UP"),
-                           w / 2 - 100, 100, 32, engine::Color3B::Black());
+                           w / 2 - kButtonSpread, 100, 32, engine::Color3B::Black());
     if (levelUpButton) levelUpButton->SetCallback([this](engine::MenuItem* pressed) { LevelUp(pressed); });
     closeButton =
         CreateTextMenuItem(menu.get(), state.GetResource("CANCEL_BUTTON"), state.GetSystemString("CLOSE"),
-                           w / 2 + 100, 100, 32, engine::Color3B::Black());
+                           w / 2 + kButtonSpread, 100, 32, engine::Color3B::Black());
     if (closeButton) closeButton->SetCallback([this](engine::MenuItem* pressed) { Close(pressed); });
 
-    pointsPanel = engine::LayerColor::Create({0, 0, 0, 128}, 200, 60);
+    pointsPanel = engine::LayerColor::Create({0, 0, 0, kPanelAlpha}, 200, 60);
     pointsPanel->SetPosition(w - 210, h - 80);
     AddChild(pointsPanel, kFixedZ);
     CreateSprite(pointsPanel.get(), state.GetResource("EXTRA_MARK"), 30, 30);
@@ -159,7 +171,7 @@ void SkillLayer::RefreshHelp() {
     GameData* game = GameState::getGame();
     if (selectedSkill == nullptr || game == nullptr) return;
     float width = engine::Director::Get().GetVisibleSize().width - 20;
-    auto panel = engine::LayerColor::Create({0, 0, 0, 192}, width, kHelpHeight);
+    auto panel = engine::LayerColor::Create({0, 0, 0, kPanelAlpha}, width, kHelpHeight);
     panel->SetPosition(10, kHelpY);
     helpNode->AddChild(panel);
     auto text = CreateLabel(panel.get(), SkillHelpText(*selectedSkill, *game, Host()), width / 2, 170, 32,
@@ -222,7 +234,8 @@ void SkillLayer::Close(engine::MenuItem*) {
 }
 
 bool SkillLayer::IsOnFixedPanel(engine::Vec2 world) const {
-    const engine::Node* fixedParts[] = {levelUpButton.get(), closeButton.get(), pointsPanel.get()};
+    const engine::Node* fixedParts[] = {footer.get(), levelUpButton.get(), closeButton.get(),
+                                        pointsPanel.get()};
     for (const engine::Node* part : fixedParts) {
         if (part == nullptr || part->GetParent() == nullptr) continue;
         engine::Rect box = part->GetBoundingBox();

@@ -72,7 +72,7 @@ class SkillLayer : public ScrollLayer {
     void BuildFixedPanels(engine::Size screen);
     void PutPanel(SkillLink& link);
     void Select(engine::Node* icon, Skill* skill);
-    // The screen's fixed parts (the buttons, the points, the help) are not the tree.
+    // The screen's fixed parts (the buttons and their band, the points, the help) are not the tree.
     bool IsOnFixedPanel(engine::Vec2 world) const;
 
     std::shared_ptr<engine::Node> treeNode;
@@ -81,6 +81,7 @@ class SkillLayer : public ScrollLayer {
     std::shared_ptr<engine::DrawNode> selectionFrame;
     std::shared_ptr<engine::MenuItemImage> levelUpButton;
     std::shared_ptr<engine::MenuItemImage> closeButton;
+    std::shared_ptr<engine::LayerColor> footer;
     std::shared_ptr<engine::LayerColor> pointsPanel;
     std::shared_ptr<engine::Label> pointsLabel;
     std::shared_ptr<engine::Node> helpNode;

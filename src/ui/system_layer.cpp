@@ -17,6 +17,8 @@ constexpr float kRowHalfHeight = 45;
 constexpr float kMuteX = 220;
 constexpr float kFirstBarX = 280;
 constexpr float kBarSpacing = 45;
+// The outer language buttons keep inside the row's frame.
+constexpr float kLanguageSpacing = 190;
 
 // The settings scene gives way to the title.
 void LeaveSettingsForTitle() {
@@ -140,9 +142,9 @@ void SystemLayer::RefreshLanguageSetting() {
     auto menu = engine::Menu::Create();
     menu->SetPosition(0, 0);
     languagePanel->AddChild(menu);
-    CreateLanguageButton(menu.get(), GameSetting::LANGUAGE_KOR, screen.width / 2 - 200, y - 90);
+    CreateLanguageButton(menu.get(), GameSetting::LANGUAGE_KOR, screen.width / 2 - kLanguageSpacing, y - 90);
     CreateLanguageButton(menu.get(), GameSetting::LANGUAGE_ENG, screen.width / 2, y - 90);
-    CreateLanguageButton(menu.get(), GameSetting::LANGUAGE_JPN, screen.width / 2 + 200, y - 90);
+    CreateLanguageButton(menu.get(), GameSetting::LANGUAGE_JPN, screen.width / 2 + kLanguageSpacing, y - 90);
 }
 
 void SystemLayer::CreateLanguageButton(engine::Menu* menu, int language, float x, float y) {

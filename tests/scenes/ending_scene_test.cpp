@@ -3,6 +3,7 @@
 #include "events/event_layer.h"
 #include "scenes/scene_fixture.h"
 #include "scenes/title_scene.h"
+#include "support/button_gaps.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ TEST_F(EndingTest, UnreachedEndingsAreDimmedAndAReachedOneIsReplayed) {
         EXPECT_EQ(row->GetTag(), i);
     }
     Screenshot("ending_kor");
+    // Every row, the last one too, keeps clear of its neighbours and of the way back.
+    EXPECT_EQ(kalvexa_test::CrowdedButtons(8), "");
 
     // A dimmed row does nothing; a reached one is handed to the event screen as a replay.
     EventLayer* events = gallery->GetEventLayer();

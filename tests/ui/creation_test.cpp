@@ -4,11 +4,13 @@
 
 #include "engine/app/log.h"
 
+#include "screen_fixture.h"
 #include "ui_fixture.h"
 
 namespace {
 
 class CreationTest : public UiTest {};
+class ShippedButtonsTest : public ScreenTest {};
 
 TEST_F(CreationTest, CaptionWiderThanItsButtonIsSqueezedHorizontallyOnly) {
     auto menu = engine::Menu::Create();
@@ -23,7 +25,7 @@ TEST_F(CreationTest, CaptionWiderThanItsButtonIsSqueezedHorizontallyOnly) {
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->GetTag(), 100);
     EXPECT_EQ(caption->GetLocalZOrder(), 10);
-    float limit = static_cast<float>(static_cast<int>(button->GetContentSize().width - 10));
+    float limit = static_cast<float>(static_cast<int>(button->GetContentSize().width - 2 * kCaptionMargin));
     EXPECT_NEAR(caption->GetContentSize().width * caption->GetScaleX(), limit, 0.01);
     EXPECT_FLOAT_EQ(caption->GetScaleY(), 1.0f);
     EXPECT_FLOAT_EQ(caption->GetPositionX(), button->GetContentSize().width / 2);
@@ -31,6 +33,26 @@ TEST_F(CreationTest, CaptionWiderThanItsButtonIsSqueezedHorizontallyOnly) {
     auto shortOne = CreateTextMenuItem(menu.get(), state.GetResource("OK_BUTTON"), "예", 320, 200, 28,
                                        engine::Color3B::Black());
     EXPECT_FLOAT_EQ(shortOne->GetChildByName("Text")->GetScaleX(), 1.0f);
+}
+
+// On every button picture of the game a long caption keeps clear of the rounded ends.
+TEST_F(ShippedButtonsTest, ALongCaptionKeepsClearOfTheButtonsEnds) {
+    auto menu = engine::Menu::Create();
+    Scene().AddChild(menu);
+    GameState& state = GameState::getInstance();
+    for (const char* picture : {"OK_BUTTON", "CANCEL_BUTTON", "DISABLE_BUTTON", "GREEN_BUTTON", "BLUE_BUTTON",
+                                "BALLOON_BUTTON", "SELECTION"}) {
+        SCOPED_TRACE(picture);
+        auto item = CreateTextMenuItem(menu.get(), state.GetResource(picture),
+                                       "Graveyard of the workers who never got paid", 320, 500, 32,
+                                       engine::Color3B::Black());
+        ASSERT_NE(item, nullptr);
+        auto* text = item->GetChildByName("Text");
+        float width = item->GetContentSize().width;
+        float drawn = text->GetContentSize().width * text->GetScaleX();
+        EXPECT_NEAR(drawn, static_cast<float>(static_cast<int>(width - 2 * kCaptionMargin)), 0.01);
+        EXPECT_GE(text->GetPositionX() - drawn / 2, kCaptionMargin - 0.01f);
+    }
 }
 
 TEST_F(CreationTest, SpritesFitTheirBoxAndMissingPicturesMakeNothing) {

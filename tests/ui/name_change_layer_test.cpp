@@ -1,7 +1,9 @@
 #include "ui/name_change_layer.h"
 
+#include "engine/render/sprite.h"
 #include "screen_fixture.h"
 #include "state/player_name.h"
+#include "support/button_gaps.h"
 
 namespace {
 
@@ -39,6 +41,9 @@ TEST_F(NameChangeLayerTest, EditBlinksWithACaretAndOkPutsTheKeyboardAway) {
     field->GetTextField()->InsertText("님");
     Driver().Step();
     EXPECT_NEAR(field->GetCaret()->GetPositionX(), DrawnWidth() / 2, 0.01);
+    // It begins where the text ends: the last character is not struck through.
+    EXPECT_GE(field->GetCaret()->GetBoundingBox().MinX(),
+              field->GetTextField()->GetBoundingBox().MaxX() - 0.01);
 
     ASSERT_TRUE(Driver().TapText(Text("OK")));
     EXPECT_FALSE(field->IsEditing());
@@ -110,6 +115,14 @@ TEST_F(NameChangeLayerTest, ScreenshotOfTheFieldWhileEditing) {
         Scene().AddChild(name);
         Driver().Step();
         Screenshot("name_change_" + GameSetting::GetLanguageID(language));
+        // "EDIT" stands clear of the field's picture.
+        engine::Node* picture = nullptr;
+        for (const auto& child : name->GetChildren())
+            if (!picture && dynamic_cast<engine::Sprite*>(child.get())) picture = child.get();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_GE(kalvexa_test::Gap(kalvexa_test::BoxOnScreen(picture),
+                                    kalvexa_test::BoxOnScreen(name->GetEditButton())),
+                  8);
         ASSERT_TRUE(Driver().TapText(Text("EDIT")));
         Driver().StepSeconds(0.5f);
         Screenshot("name_change_editing_" + GameSetting::GetLanguageID(language));

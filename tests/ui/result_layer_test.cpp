@@ -6,6 +6,7 @@
 #include "events/event_layer.h"
 #include "game/game_main_fixture.h"
 #include "screen_fixture.h"
+#include "support/button_gaps.h"
 
 namespace {
 
@@ -190,6 +191,7 @@ TEST_F(ResultLayerTest, ScreenshotsInEachLanguage) {
         SetRandomSource([](int) { return 2; });  // the longest apology
         screen->Refresh();
         Screenshot("result_" + GameSetting::GetLanguageID(language));
+        EXPECT_EQ(kalvexa_test::CrowdedButtons(40), "");
     }
 }
 

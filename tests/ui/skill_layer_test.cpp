@@ -9,6 +9,7 @@
 #include "game/game_main_fixture.h"
 #include "screen_fixture.h"
 #include "state/skill.h"
+#include "support/button_gaps.h"
 #include "ui/custom_message_box.h"
 #include "ui/skill_help.h"
 
@@ -280,6 +281,14 @@ TEST_F(SkillLayerTest, TapsOnTheFixedPanelsNeverReachTheIconsBeneath) {
     Driver().TapAt(beneath.x, beneath.y);
     EXPECT_EQ(skills->GetSelectedSkill(), Find("S_LIFE"));
     EXPECT_EQ(WarningShown(), "");
+
+    // Nor does the band the buttons stand on: the crime branch's top scrolled beside them.
+    Drag(439);
+    engine::Vec2 underFooter = IconOnScreen("S_Z_CRIME");
+    ASSERT_NEAR(underFooter.y, 75, 0.01);
+    Driver().TapAt(underFooter.x, underFooter.y);
+    EXPECT_EQ(skills->GetSelectedSkill(), Find("S_LIFE"));
+    EXPECT_EQ(WarningShown(), "");
 }
 
 TEST_F(SkillLayerTest, EveryOpeningKeepsOneTappableIconASkill) {
@@ -333,6 +342,8 @@ TEST_F(SkillLayerTest, ScreenshotsAtTheTopAndTheBottomWithTheirElbowLines) {
         TapSkill("S_COOKING");
         std::string id = GameSetting::GetLanguageID(language);
         Screenshot("skill_top_" + id);
+        // A finger's width between the two buttons.
+        EXPECT_EQ(kalvexa_test::CrowdedButtons(40), "") << id;
         // The elbow from S_COOKING down to S_WATER: a vertical line at x = 325.
         const char* keep = std::getenv("KALVEXA_KEEP_SCREENSHOTS");
         std::string path =

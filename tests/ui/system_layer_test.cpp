@@ -7,6 +7,7 @@
 #include "engine/render/menu.h"
 #include "game/game_main_fixture.h"
 #include "screen_fixture.h"
+#include "support/button_gaps.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(SystemLayerTest, ALanguageChosenAtTheTitleTakesEffectThroughBack) {
     auto page = Open(SystemLayer::MODE_TITLE);
     ASSERT_NE(Driver().Find(Text("LANGUAGE")), nullptr);
     // The language in force has no action: its button lets the tap through to the page.
-    Driver().TapAt(Screen().width / 2 - 200, Screen().height - 390);
+    Driver().TapAt(Screen().width / 2 - 190, Screen().height - 390);
     EXPECT_EQ(GameSetting::getInstance().GetLanguage(), GameSetting::LANGUAGE_KOR);
     EXPECT_EQ(page->GetLanguageAtOpen(), GameSetting::LANGUAGE_KOR);
     ASSERT_TRUE(Driver().TapText("English"));
@@ -146,9 +147,21 @@ TEST_F(SystemLayerTest, ScreenshotsOfBothModes) {
         GameSetting::getInstance().effectVolume = 0;
         auto page = Open(SystemLayer::MODE_TITLE);
         Screenshot("system_title_" + GameSetting::GetLanguageID(language));
+        // The three languages stand apart, inside their row's frame (30 from either side).
+        std::vector<engine::Rect> languages;
+        for (const char* name : {"한국어", "English", "日本語"}) {
+            engine::Node* caption = Driver().Find(name);
+            ASSERT_NE(caption, nullptr) << name;
+            languages.push_back(kalvexa_test::BoxOnScreen(caption->GetParent()));
+        }
+        EXPECT_GE(languages[0].MinX(), 30 + 12);
+        EXPECT_LE(languages[2].MaxX(), Screen().width - 30 - 12);
+        EXPECT_GE(kalvexa_test::Gap(languages[0], languages[1]), 20);
+        EXPECT_GE(kalvexa_test::Gap(languages[1], languages[2]), 20);
         page->RemoveFromParent();
         Open(SystemLayer::MODE_GAME);
         Screenshot("system_game_" + GameSetting::GetLanguageID(language));
+        EXPECT_EQ(kalvexa_test::CrowdedButtons(20), "");
     }
 }
 

@@ -254,12 +254,17 @@ def dice():
 
 def account():
     # the weekly account's backdrop: a ledger page on a clipboard
-    w, h = 580, 440
-    body = rect(10, 24, w - 20, h - 30, BROWN_L, rx=24) + rect(34, 46, w - 68, h - 78, PAPER, rx=10)
-    body += rect(w / 2 - 80, 8, 160, 44, GREY_D, rx=14)
-    for i in range(9):
-        body += path("M 56 %d H %d" % (96 + i * 34, w - 56), stroke=BLUE_L, sw=2)
-    body += path("M 120 60 V %d" % (h - 40), stroke=PINK, sw=2)
+    # Drawn round the account's words, 80 below the top of the screen: the clip stays above the
+    # week's title, the title has a rule of its own, the rows stand between the ruled lines,
+    # and a double rule sets the balance apart.
+    w, h = 580, 480
+    body = rect(10, 20, w - 20, h - 28, BROWN_L, rx=24) + rect(34, 32, w - 68, h - 52, PAPER, rx=10)
+    body += rect(w / 2 - 80, 8, 160, 36, GREY_D, rx=12)
+    body += path("M 56 125 H %d" % (w - 56), stroke=BLUE_L, sw=3)
+    for i in range(6):
+        body += path("M 56 %d H %d" % (168 + i * 40, w - 56), stroke=BLUE_L, sw=2)
+    body += path("M 56 384 H %d M 56 390 H %d" % (w - 56, w - 56), stroke=GREY_D, sw=2)
+    body += path("M 56 428 H %d" % (w - 56), stroke=BLUE_L, sw=2)
     # Shown once a week by the weekly account: a picture file, not held by the main sheet.
     add("ACCOUNT_BACK", "file:", w, h, body)
 

@@ -76,7 +76,7 @@ def build():
     add("SHARE", "ui", 72, 72, sh)
 
     # the name field
-    w, h = 270, 64  # the EDIT button stands 190 right of the field's centre
+    w, h = 250, 64  # the EDIT button stands 190 right of the field's centre, clear of it
     tf = rect(4, 4, w - 8, h - 8, WHITE, rx=14) + path("M 22 48 H %d" % (w - 22), stroke=GREY, sw=3)
     add("TEXT_FIELD", "ui", w, h, tf)
 
@@ -151,7 +151,8 @@ def title_logo():
 
     def body(lang):
         word, sub, font = TITLE_WORDS[lang]
-        size = 118 if lang == "ENG" else 122
+        # The Latin word is the widest: it keeps inside the panel with a margin.
+        size = 100 if lang == "ENG" else 122
         if lang == "JPN":
             size = 94
         out = ""
