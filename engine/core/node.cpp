@@ -1,6 +1,7 @@
 #include "engine/core/node.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
@@ -174,8 +175,26 @@ AffineTransform Node::NodeToWorldTransform() const {
     return t;
 }
 
+namespace {
+std::unordered_map<const Node*, AffineTransform>* frozenTransforms = nullptr;
+}  // namespace
+
+Node::FrozenTransforms::FrozenTransforms() {
+    frozenTransforms = new std::unordered_map<const Node*, AffineTransform>();
+}
+
+Node::FrozenTransforms::~FrozenTransforms() {
+    delete frozenTransforms;
+    frozenTransforms = nullptr;
+}
+
 AffineTransform Node::WorldToNodeTransform() const {
-    return NodeToWorldTransform().Inverse();
+    if (frozenTransforms == nullptr) return NodeToWorldTransform().Inverse();
+    auto found = frozenTransforms->find(this);
+    if (found != frozenTransforms->end()) return found->second;
+    AffineTransform inverse = NodeToWorldTransform().Inverse();
+    frozenTransforms->emplace(this, inverse);
+    return inverse;
 }
 Vec2 Node::ConvertToNodeSpace(Vec2 world) const {
     return WorldToNodeTransform().Apply(world);

@@ -107,6 +107,16 @@ class Node : public std::enable_shared_from_this<Node> {
     AffineTransform NodeToParentTransform() const;
     AffineTransform NodeToWorldTransform() const;
     AffineTransform WorldToNodeTransform() const;
+    // While one lives, WorldToNodeTransform is worked out once per node and then kept: for
+    // questions asked of a tree that does not change meanwhile, which hit-test the same
+    // nodes at many points (what a finger could press now). Main thread only; no nesting.
+    class FrozenTransforms {
+      public:
+        FrozenTransforms();
+        ~FrozenTransforms();
+        FrozenTransforms(const FrozenTransforms&) = delete;
+        FrozenTransforms& operator=(const FrozenTransforms&) = delete;
+    };
     Vec2 ConvertToNodeSpace(Vec2 world) const;
     Vec2 ConvertToWorldSpace(Vec2 local) const;
     // The content box in the parent's space.

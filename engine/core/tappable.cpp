@@ -33,6 +33,9 @@ bool HiddenByFront(const std::vector<TouchTarget>& targets, size_t index, Vec2 p
 std::vector<TappableButton> TappableButtons(Node* root) {
     std::vector<TappableButton> buttons;
     if (root == nullptr) return buttons;
+    // Nothing moves while the question is asked; every button is hit-tested at the centre
+    // of every other one in front of it.
+    Node::FrozenTransforms frozen;
     std::vector<TouchTarget> targets = EventDispatcher::ListenersFrontToBack(root);
     for (size_t i = 0; i < targets.size(); ++i) {
         const TouchTarget& target = targets[i];

@@ -57,6 +57,42 @@ bool ReadPngSize(const std::string& path, int& width, int& height) {
     return true;
 }
 
+// A JPEG's size from its start-of-frame segment, found by walking the segments before
+// it: the file is read up to that segment and no further.
+bool ReadJpegSize(const std::string& path, int& width, int& height) {
+    std::FILE* file = std::fopen(FileSystem::Get().FullPath(path).c_str(), "rb");
+    if (file == nullptr) return false;
+    auto byte = [file]() { return std::fgetc(file); };
+    bool found = false;
+    if (byte() == 0xFF && byte() == 0xD8) {
+        while (true) {
+            int marker = byte();
+            if (marker != 0xFF) break;
+            while (marker == 0xFF) marker = byte();  // fill bytes
+            if (marker == EOF || marker == 0xD9 || marker == 0xDA) break;
+            if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+            int high = byte(), low = byte();
+            if (high == EOF || low == EOF) break;
+            long length = high << 8 | low;
+            if (length < 2) break;
+            // The frame headers: every SOFn but DHT (C4), JPG (C8) and DAC (CC).
+            if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+                unsigned char frame[5];
+                if (length < 7 || std::fread(frame, 1, sizeof frame, file) != sizeof frame) break;
+                int h = frame[1] << 8 | frame[2], w = frame[3] << 8 | frame[4];
+                if (w == 0 || h == 0) break;
+                width = w;
+                height = h;
+                found = true;
+                break;
+            }
+            if (std::fseek(file, length - 2, SEEK_CUR) != 0) break;
+        }
+    }
+    std::fclose(file);
+    return found;
+}
+
 enum class Decoded { Ok, NoFile, NoPicture };
 
 // SDL's error text is per thread: it is read where the decoding failed.
@@ -104,7 +140,7 @@ bool Texture::IsDecodingDeferred() {
 
 std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
     int width = 0, height = 0;
-    if (DeferredDecoding() && ReadPngSize(path, width, height)) {
+    if (DeferredDecoding() && (ReadPngSize(path, width, height) || ReadJpegSize(path, width, height))) {
         // Acquire reads the pixels from the path, as it does after a renderer change.
         std::shared_ptr<Texture> texture(new Texture());
         texture->path_ = path;

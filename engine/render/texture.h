@@ -23,7 +23,7 @@ class Texture {
     // The picture of `path` from pixels DecodeFile read from it (taken); like FromFile, it
     // reads the file again when it has to upload once more.
     static std::shared_ptr<Texture> FromDecodedFile(const std::string& path, SDL_Surface* surface);
-    // While on, a PNG file is measured from its header alone and its pixels are read when
+    // While on, a PNG or JPEG file is measured from its header alone and its pixels are read when
     // it is first drawn: for runs that draw almost nothing (the bot), whose start would
     // otherwise be mostly decoding pictures. A damaged picture is then found at its first
     // drawing instead of its loading. Off by default.

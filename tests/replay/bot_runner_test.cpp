@@ -1,6 +1,8 @@
-// A batch run as `kalvexa-bot` runs it (a process per game; the tests run in the build
-// directory, next to the program): a crash, an abort and an exception each end their game
-// as a failure with a replay that reaches the fault, and the other games are unharmed.
+// A batch run as `kalvexa-bot` runs it (processes playing runs of games; the tests run in
+// the build directory, next to the program): a crash, an abort and an exception each end
+// their game as a failure with a replay that reaches the fault, whether the process played
+// that game alone or among others; the other games are unharmed, and a game played after
+// others in one process is the game it is alone.
 #include "bot_runner.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +27,7 @@ class BotRunnerTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(directory_); }
 
-    bot::BatchSpec Batch(const std::string& fault) const {
+    bot::BatchSpec Batch(const std::string& fault, int gamesPerProcess = 1) const {
         bot::BatchSpec batch;
         batch.game.seed = 10;
         batch.game.contentRoot = KALVEXA_CONTENT_DIR;
@@ -34,7 +36,8 @@ class BotRunnerTest : public ::testing::Test {
         batch.game.faultFrame = 120;
         batch.games = 2;
         batch.jobs = 2;
-        batch.out = (directory_ / fault).string();
+        batch.gamesPerProcess = gamesPerProcess;
+        batch.out = (directory_ / (fault + std::to_string(gamesPerProcess))).string();
         batch.executable = fs::absolute("./kalvexa-bot").string();
         batch.progress = false;
         return batch;
@@ -45,11 +48,13 @@ class BotRunnerTest : public ::testing::Test {
 TEST_F(BotRunnerTest, EachFaultEndsItsGameWithAReplayReachingIt) {
     struct Case {
         std::string fault, kind;
+        int gamesPerProcess;  // 2: the second game's process starts after the first one died
     };
     // Under AddressSanitizer a segmentation fault is the sanitizer's report.
-    for (const Case& c :
-         {Case{"abort", "crash"}, Case{"segv", "crash|sanitizer"}, Case{"throw", "exception"}}) {
-        bot::BatchResult done = bot::RunBatch(Batch(c.fault));
+    for (const Case& c : {Case{"abort", "crash", 1}, Case{"segv", "crash|sanitizer", 1},
+                          Case{"throw", "exception", 1}, Case{"abort", "crash", 2},
+                          Case{"segv", "crash|sanitizer", 2}, Case{"throw", "exception", 2}}) {
+        bot::BatchResult done = bot::RunBatch(Batch(c.fault, c.gamesPerProcess));
         ASSERT_EQ(done.results.size(), 2u);
         for (const bot::GameResult& result : done.results) {
             ASSERT_EQ(result.outcome, bot::GameResult::Outcome::Failure) << c.fault;
@@ -68,7 +73,10 @@ TEST_F(BotRunnerTest, EachFaultEndsItsGameWithAReplayReachingIt) {
         }
         EXPECT_EQ(done.results[1].seed, 11u);
         EXPECT_GT(done.speed.cpuSeconds, 0);
-        EXPECT_FALSE(fs::exists(fs::path(Batch(c.fault).out) / "work"));
+        EXPECT_FALSE(fs::exists(fs::path(Batch(c.fault, c.gamesPerProcess).out) / "work"));
+        fs::path failures = fs::path(Batch(c.fault, c.gamesPerProcess).out) / "failures";
+        EXPECT_TRUE(fs::exists(failures / "11.log") || fs::exists(failures / "11-rerun.log"))
+            << "each failed game keeps its log";
     }
 }
 
@@ -83,6 +91,30 @@ TEST_F(BotRunnerTest, GamesThatEndWellLeaveNothingBehind) {
         EXPECT_GT(result.frames, 100);
     }
     EXPECT_TRUE(fs::is_empty(fs::path(batch.out) / "failures"));
+}
+
+TEST_F(BotRunnerTest, AGamePlayedAfterOthersInOneProcessIsTheGameItIsAlone) {
+    auto play = [this](int gamesPerProcess) {
+        bot::BatchSpec batch = Batch("", gamesPerProcess);
+        batch.game.faultFrame = -1;
+        batch.game.maxSeconds = 120;
+        batch.games = 3;
+        batch.jobs = 1;
+        return bot::RunBatch(batch).results;
+    };
+    std::vector<bot::GameResult> alone = play(1), inTurn = play(3);
+    ASSERT_EQ(alone.size(), 3u);
+    ASSERT_EQ(inTurn.size(), 3u);
+    for (size_t i = 0; i < alone.size(); ++i) {
+        EXPECT_EQ(inTurn[i].seed, alone[i].seed);
+        EXPECT_NE(alone[i].outcome, bot::GameResult::Outcome::Failure) << alone[i].failureDetail;
+        EXPECT_EQ(inTurn[i].outcome, alone[i].outcome) << alone[i].seed;
+        EXPECT_EQ(inTurn[i].frames, alone[i].frames) << alone[i].seed;
+        EXPECT_EQ(inTurn[i].taps, alone[i].taps) << alone[i].seed;
+        EXPECT_EQ(inTurn[i].days, alone[i].days) << alone[i].seed;
+        EXPECT_EQ(inTurn[i].events, alone[i].events) << alone[i].seed;
+        EXPECT_EQ(inTurn[i].tapsByScreen, alone[i].tapsByScreen) << alone[i].seed;
+    }
 }
 
 }  // namespace

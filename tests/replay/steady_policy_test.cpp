@@ -41,7 +41,7 @@ TEST_F(SteadyPlanTest, LearnsTheNextStepOfThePlanWhenThePointsAllow) {
                                                  "S_ACTING", "S_ACTING"}));
 }
 
-TEST_F(SteadyPlanTest, WeighsTheExcusesAndSuesOnlyWhenTheVerdictIsAllButCertain) {
+TEST_F(SteadyPlanTest, WeighsTheExcusesAndSuesOnlyWhenTheVerdictIsCertain) {
     GameData& game = Boot();
     EXPECT_DOUBLE_EQ(bot::SteadyPolicy::BestExcuseChance(game, nullptr), 0)
         << "no skill, no relative, no doll";
@@ -57,6 +57,10 @@ TEST_F(SteadyPlanTest, WeighsTheExcusesAndSuesOnlyWhenTheVerdictIsAllButCertain)
     EXPECT_FALSE(bot::SteadyPolicy::ShouldSue(game));
     game.FindSkill("S_MIND_CONTROL")->SetLevel(4);
     EXPECT_EQ(GameData::GetTrialWinRate(), 95);
+    game.SetPlayerAsset(GameData::ASSET_KALVEXA, 2000);
+    EXPECT_FALSE(bot::SteadyPolicy::ShouldSue(game)) << "one verdict in twenty is his death";
+    game.FindSkill("S_MIND_CONTROL")->SetLevel(5);
+    EXPECT_EQ(GameData::GetTrialWinRate(), 100);
     game.SetPlayerAsset(GameData::ASSET_KALVEXA, 999);
     EXPECT_FALSE(bot::SteadyPolicy::ShouldSue(game)) << "a win now would finish the boss in no way";
     game.SetPlayerAsset(GameData::ASSET_KALVEXA, 1000);
@@ -100,6 +104,36 @@ TEST_F(SteadyPlanTest, BuysMedicineFirstThenAMealThenBooksWithWhatAWeekOfLivingL
     EXPECT_EQ(wish(), ITEM_EFFECT_EXTRA);
     game.FindSkill("S_COOKING")->SetLevel(5);
     EXPECT_LT(bot::SteadyPolicy::WeekOfLiving(game), living) << "free meals make a week cheaper";
+}
+
+// The medicine he keeps grows with the desk: the work load of the coming week, its dinners.
+TEST_F(SteadyPlanTest, StocksMedicineForTheWorkingWeekAhead) {
+    GameData& game = Boot();
+    EmptyBag(game);
+    game.SetPlayerAsset(GameData::ASSET_MONEY, 300);
+    game.AddItem("ITEM_DRINK4", 2 * game.GetHealthMax() / 50 + 1);
+    auto wantsMedicine = [&game]() {
+        std::vector<Item*> offers = shop::OfferList(game);
+        const Item* item = bot::SteadyPolicy::ShoppingWish(
+            game, offers, [&game](const Item& offered) { return shop::GetCost(game, offered); });
+        return item != nullptr && item->GetEffect() == ITEM_EFFECT_HP;
+    };
+    ASSERT_GE(bot::SteadyPolicy::HealthInBag(game), 2 * game.GetHealthMax());
+    EXPECT_FALSE(wantsMedicine()) << "two recoveries carry the first weeks";
+    // A Saturday of week 16: the desk of week 17 is one heavier than the two rises already
+    // in (the dung of week 9, the summer of week 14), and its dinners last four hours.
+    game.SetDay(15 * 7 + 5);
+    game.SetPlayerAsset(GameData::ASSET_WORK_DIFFICULT, 3);
+    const int summer = bot::SteadyPolicy::WeekOfWear(game);
+    EXPECT_GT(summer, bot::SteadyPolicy::HealthInBag(game));
+    EXPECT_TRUE(wantsMedicine()) << "two recoveries do not last the summer's week";
+    game.FindSkill("S_KNOWLEDGE")->SetLevel(1);
+    game.FindSkill("S_OA")->SetLevel(4);
+    const int withOfficeWork = bot::SteadyPolicy::WeekOfWear(game);
+    EXPECT_LT(withOfficeWork, summer) << "the office work takes two off every hour at the desk";
+    game.SetDay(15 * 7 + 2);
+    EXPECT_LT(bot::SteadyPolicy::WeekOfWear(game), withOfficeWork)
+        << "a Wednesday buys for this week's desk, before the rise";
 }
 
 TEST_F(SteadyPlanTest, SpendsADayOffOnTheShopFirstThenOnWhatHeLacksMost) {

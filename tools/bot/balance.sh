@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # make balance: the balance report of the release build, both policies, with charts.
 #   BALANCE_GAMES (default 300) games each, BALANCE_JOBS (default KALVEXA_JOBS or 4) at once.
-#   A steady game that reaches an ending takes about 12 CPU-seconds, so 300 games at 4 at a
-#   time take about a quarter of an hour.
+#   A steady game that reaches an ending takes about a third of a CPU-second, so 300 games of
+#   each policy at 4 at a time take a minute or two besides the build.
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/deps.sh

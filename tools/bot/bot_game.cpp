@@ -31,10 +31,17 @@ namespace fs = std::filesystem;
 // depend on its seed alone.
 constexpr int64_t kBotClockStart = 1767225600000000;  // 2026-01-01 00:00 UTC
 
+// The game's writable directory is scratch, thrown away with the game: in memory
+// (/dev/shm) where the machine has it, since a game saves, writes its settings and
+// shares a picture many times, and otherwise in the temporary directory.
 std::string MakeWritableDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "kalvexa-bot-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return std::string();
-    return pattern + "/";
+    std::error_code failure;
+    for (const fs::path& parent : {fs::path("/dev/shm"), fs::temp_directory_path(failure)}) {
+        if (parent.empty() || !fs::is_directory(parent, failure)) continue;
+        std::string pattern = (parent / "kalvexa-bot-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) return pattern + "/";
+    }
+    return std::string();
 }
 
 // Draws the scene as it stands, without a frame passing, and writes the picture.

@@ -6,11 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,12 +27,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A process at work: `count` games from `index` on, played in turn, or the second run of
+// one game that died (`rerun`, every frame written).
 struct Running {
     size_t index = 0;
+    size_t count = 1;
     GameSpec spec;
     bool rerun = false;
     std::string firstKind, firstDetail;  // how the first run died, for a rerun
-    std::string result, log;
+    std::string log;
+    // The recording and the result of each game, by its place in the run.
+    std::vector<std::string> recordings, results;
 };
 
 std::string ReadText(const std::string& path) {
@@ -83,107 +90,164 @@ class Batch {
     BatchResult Run();
 
   private:
-    void Start(size_t index, bool rerun, const std::string& firstKind, const std::string& firstDetail);
-    void Finished(Running running, int status);
-    void Keep(GameResult& result, const Running& running);
-    void Discard(const Running& running);
+    struct Work {
+        size_t index = 0, count = 1;
+        bool rerun = false;
+        std::string firstKind, firstDetail;
+    };
+    void Start(const Work& work);
+    void Finished(const Running& running, int status);
+    void Done(size_t index, const GameResult& result);
+    void Keep(GameResult& result, const Running& running, size_t game);
+    void Discard(const Running& running, size_t game);
     void ShowProgress(bool last);
-    std::string Work(const std::string& name) const { return (fs::path(spec_.out) / "work" / name).string(); }
+    std::string WorkPath(const std::string& name) const {
+        return (fs::path(spec_.out) / "work" / name).string();
+    }
 
     BatchSpec spec_;
     std::vector<GameResult> results_;
     std::vector<bool> done_;
     size_t finished_ = 0;
+    std::deque<Work> waiting_;
     std::map<pid_t, Running> running_;
     std::map<std::string, int> tally_;
     std::chrono::steady_clock::time_point start_;
     size_t lastShown_ = 0;
 };
 
-void Batch::Start(size_t index, bool rerun, const std::string& firstKind, const std::string& firstDetail) {
+void Batch::Start(const Work& work) {
     Running running;
-    running.index = index;
+    running.index = work.index;
+    running.count = work.count;
     running.spec = spec_.game;
-    running.spec.seed = spec_.game.seed + static_cast<uint32_t>(index);
-    running.rerun = rerun;
-    running.firstKind = firstKind;
-    running.firstDetail = firstDetail;
-    std::string name = std::to_string(running.spec.seed) + (rerun ? "-rerun" : "");
-    running.spec.recording = Work(name + ".jsonl");
-    running.spec.writeEveryFrame = rerun;
-    running.result = Work(name + ".json");
-    running.log = Work(name + ".log");
-    std::remove(running.result.c_str());
-    pid_t pid = Launch(spec_.executable, PlayOneArguments(running.spec, running.result), running.log);
+    running.spec.seed = spec_.game.seed + static_cast<uint32_t>(work.index);
+    running.rerun = work.rerun;
+    running.firstKind = work.firstKind;
+    running.firstDetail = work.firstDetail;
+    running.spec.writeEveryFrame = work.rerun;
+    const std::string suffix = work.rerun ? "-rerun" : "";
+    for (size_t i = 0; i < work.count; ++i) {
+        std::string name = std::to_string(running.spec.seed + static_cast<uint32_t>(i)) + suffix;
+        running.recordings.push_back(WorkPath(name + ".jsonl"));
+        running.results.push_back(WorkPath(name + ".json"));
+        std::remove(running.results.back().c_str());
+    }
+    running.log = WorkPath(std::to_string(running.spec.seed) + suffix + ".log");
+    std::string seed = kSeedInPath;
+    running.spec.recording = WorkPath(seed + suffix + ".jsonl");
+    std::string results = WorkPath(seed + suffix + ".json");
+    pid_t pid = Launch(spec_.executable, PlayOneArguments(running.spec, results, work.count), running.log);
     if (pid < 0) {
-        GameResult result;
-        result.seed = running.spec.seed;
-        result.policy = running.spec.policy;
-        result.outcome = GameResult::Outcome::Failure;
-        result.failureKind = "exception";
-        result.failureDetail = "the bot could not start " + spec_.executable + ": " + std::strerror(errno);
-        results_[index] = result;
-        done_[index] = true;
-        ++finished_;
+        for (size_t i = 0; i < work.count; ++i) {
+            GameResult result;
+            result.seed = running.spec.seed + static_cast<uint32_t>(i);
+            result.policy = running.spec.policy;
+            result.outcome = GameResult::Outcome::Failure;
+            result.failureKind = "exception";
+            result.failureDetail = "the bot could not start " + spec_.executable + ": " + std::strerror(errno);
+            Done(work.index + i, result);
+        }
         return;
     }
     running_[pid] = running;
 }
 
-void Batch::Keep(GameResult& result, const Running& running) {
+void Batch::Keep(GameResult& result, const Running& running, size_t game) {
     fs::path failures = fs::path(spec_.out) / "failures";
     std::error_code ignored;
-    for (const std::string& path : {running.spec.recording, running.log}) {
-        fs::path target = failures / fs::path(path).filename();
-        fs::rename(path, target, ignored);
-        if (path == running.spec.recording) result.replay = target.string();
-    }
-    std::remove(running.result.c_str());
+    fs::path recording = failures / fs::path(running.recordings[game]).filename();
+    fs::rename(running.recordings[game], recording, ignored);
+    result.replay = recording.string();
+    // The log of a run of games tells of them all; each failed game takes a copy.
+    fs::path log = failures / (std::to_string(result.seed) + (running.rerun ? "-rerun" : "") + ".log");
+    fs::copy_file(running.log, log, fs::copy_options::overwrite_existing, ignored);
+    std::remove(running.results[game].c_str());
 }
 
-void Batch::Discard(const Running& running) {
-    for (const std::string& path : {running.spec.recording, running.log, running.result})
-        std::remove(path.c_str());
+void Batch::Discard(const Running& running, size_t game) {
+    std::remove(running.recordings[game].c_str());
+    std::remove(running.results[game].c_str());
 }
 
-void Batch::Finished(Running running, int status) {
-    GameResult result;
+void Batch::Done(size_t index, const GameResult& result) {
+    results_[index] = result;
+    done_[index] = true;
+    ++finished_;
+    ++tally_[result.outcome == GameResult::Outcome::Failure ? result.failureKind : OutcomeName(result.outcome)];
+    ShowProgress(false);
+}
+
+void Batch::Finished(const Running& running, int status) {
     bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (exited && ReadResult(running.result, result)) {
+    // The games that wrote their result are over, whatever became of the process later.
+    size_t played = 0;
+    for (; played < running.count; ++played) {
+        GameResult result;
+        if (!ReadResult(running.results[played], result)) break;
         if (running.rerun) {
-            // The game died once and not the second time: the fault hides from its replay.
-            result.outcome = GameResult::Outcome::Failure;
-            result.failureKind = running.firstKind;
-            result.failureDetail =
-                running.firstDetail + " (a second run of the seed did not fail: not reproducible)";
+            if (exited) {
+                // The game died once and not the second time: the fault hides from its replay.
+                result.outcome = GameResult::Outcome::Failure;
+                result.failureKind = running.firstKind;
+                result.failureDetail =
+                    running.firstDetail + " (a second run of the seed did not fail: not reproducible)";
+            } else {
+                break;  // it reached its end and died after it: a fault of its own process
+            }
         }
         if (result.outcome == GameResult::Outcome::Failure) {
-            Keep(result, running);
+            Keep(result, running, played);
         } else {
-            Discard(running);
+            Discard(running, played);
         }
-    } else {
-        std::string kind, detail;
-        ClassifyDeath(ReadText(running.log), WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                      WIFSIGNALED(status) ? WTERMSIG(status) : 0, kind, detail);
-        if (!running.rerun) {
-            Discard(running);
-            Start(running.index, true, kind, detail);
-            return;
-        }
-        result.seed = running.spec.seed;
-        result.policy = running.spec.policy;
-        result.outcome = GameResult::Outcome::Failure;
-        result.failureKind = kind;
-        result.failureDetail = detail;
-        Keep(result, running);
+        Done(running.index + played, result);
     }
-    results_[running.index] = result;
-    done_[running.index] = true;
-    ++finished_;
-    ++tally_[result.outcome == GameResult::Outcome::Failure ? result.failureKind
-                                                            : OutcomeName(result.outcome)];
-    ShowProgress(false);
+    if (played == running.count && exited) {
+        std::remove(running.log.c_str());
+        return;
+    }
+    std::string kind, detail;
+    ClassifyDeath(ReadText(running.log), WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                  WIFSIGNALED(status) ? WTERMSIG(status) : 0, kind, detail);
+    if (played == running.count) {
+        // Every game ended and the process died after them (a leak found at its exit): which
+        // one it was, only a process per game can tell; a game alone is played again as a
+        // game that died.
+        for (size_t i = running.count; i-- > 0;) {
+            --finished_;
+            done_[running.index + i] = false;
+            const GameResult& counted = results_[running.index + i];
+            --tally_[counted.outcome == GameResult::Outcome::Failure ? counted.failureKind
+                                                                     : OutcomeName(counted.outcome)];
+            if (running.count == 1) {
+                waiting_.push_front({running.index, 1, true, kind, detail});
+            } else {
+                waiting_.push_front({running.index + i, 1, false, "", ""});
+            }
+        }
+        std::remove(running.log.c_str());
+        return;
+    }
+    if (!running.rerun) {
+        // The game that was playing when the process died is played again, alone; the
+        // games after it start over in a process of their own.
+        Discard(running, played);
+        if (played + 1 < running.count)
+            waiting_.push_front({running.index + played + 1, running.count - played - 1, false, "", ""});
+        waiting_.push_front({running.index + played, 1, true, kind, detail});
+        std::remove(running.log.c_str());
+        return;
+    }
+    GameResult result;
+    result.seed = running.spec.seed;
+    result.policy = running.spec.policy;
+    result.outcome = GameResult::Outcome::Failure;
+    result.failureKind = kind;
+    result.failureDetail = detail;
+    Keep(result, running, 0);
+    std::remove(running.log.c_str());
+    Done(running.index, result);
 }
 
 void Batch::ShowProgress(bool last) {
@@ -214,10 +278,20 @@ BatchResult Batch::Run() {
     done_.assign(results_.size(), false);
     start_ = std::chrono::steady_clock::now();
     double cpuBefore = CpuSecondsOfChildren();
-    size_t next = 0;
     const size_t jobs = static_cast<size_t>(std::max(1, spec_.jobs));
+    size_t inTurn = static_cast<size_t>(std::max(0, spec_.gamesPerProcess));
+    if (inTurn == 0) {
+        // Runs short enough that every job has work to the end, and the progress moves.
+        inTurn = std::clamp<size_t>((results_.size() + 2 * jobs - 1) / (2 * jobs), 1, 16);
+    }
+    for (size_t index = 0; index < results_.size(); index += inTurn)
+        waiting_.push_back({index, std::min(inTurn, results_.size() - index), false, "", ""});
     while (finished_ < results_.size()) {
-        while (running_.size() < jobs && next < results_.size()) Start(next++, false, "", "");
+        while (running_.size() < jobs && !waiting_.empty()) {
+            Work work = waiting_.front();
+            waiting_.pop_front();
+            Start(work);
+        }
         if (running_.empty()) continue;
         int status = 0;
         pid_t pid = waitpid(-1, &status, 0);
@@ -243,9 +317,17 @@ BatchResult Batch::Run() {
 
 }  // namespace
 
-std::vector<std::string> PlayOneArguments(const GameSpec& spec, const std::string& result) {
+std::string SeedPath(const std::string& path, uint32_t seed) {
+    size_t at = path.find(kSeedInPath);
+    if (at == std::string::npos) return path;
+    return path.substr(0, at) + std::to_string(seed) + path.substr(at + std::strlen(kSeedInPath));
+}
+
+std::vector<std::string> PlayOneArguments(const GameSpec& spec, const std::string& result, size_t games) {
     std::vector<std::string> arguments = {
         "--play-one",
+        "--in-turn",
+        std::to_string(games),
         "--seed",
         std::to_string(spec.seed),
         "--policy",
@@ -262,6 +344,8 @@ std::vector<std::string> PlayOneArguments(const GameSpec& spec, const std::strin
         spec.recording,
         "--result",
         result};
+    // Computed once for the batch rather than once a game.
+    if (!spec.contentDigest.empty()) arguments.insert(arguments.end(), {"--content-digest", spec.contentDigest});
     if (spec.writeEveryFrame) arguments.push_back("--every-frame");
     if (spec.trace) arguments.push_back("--trace");
     if (!spec.fault.empty()) {

@@ -1,13 +1,14 @@
 // kalvexa-bot: plays complete games of Kalvexa headless on the real scenes and rules.
 //
-//   kalvexa-bot [--policy random|steady] [--games N] [--jobs J] [--seed S] [--out DIR]
+//   kalvexa-bot [--policy random|steady] [--games N] [--jobs J] [--games-per-process K]
+//               [--seed S] [--out DIR]
 //               [--screenshots DIR [--screenshot-every N]] [--content DIR] [--lang KOR|ENG|JPN]
 //               [--frame-ms MS] [--max-hours H] [--charts]
 //   kalvexa-bot --replay FILE [--last-frame PNG]   plays a game's recording back the way the
 //                                                   bot played it
 //
-// Game i of a batch plays seed S + i, in a process of its own; the same seed and policy
-// always play the same game. Exit status: 0, or 3 when a game failed in a way --fail-on
+// Game i of a batch plays seed S + i; a process plays K games in turn, each from a fresh
+// start, and the same seed and policy always play the same game. Exit status: 0, or 3 when a game failed in a way --fail-on
 // names (all kinds unless told), 1 when the report cannot be written, 2 for a usage error. The balance report
 // goes to DIR/report.json (and the charts to DIR/*.png with --charts), the replays of failed games to
 // DIR/failures/.
@@ -62,10 +63,12 @@ struct Options {
     bot::GameSpec game;
     int games = 1;
     int jobs = 1;
+    int gamesPerProcess = 0;
     std::string out = "bot-results";
     bool charts = false;
     std::vector<std::string> failOn = {"crash", "sanitizer", "exception", "soft-lock"};
     bool playOne = false;
+    int inTurn = 1;
     std::string result;
     std::string replay;
     std::string screenshot;
@@ -73,11 +76,19 @@ struct Options {
     double maxHours = 6;
 };
 
+// Games inTurn games from the seed on, one after the other; each one's result is written
+// as soon as it is over, so the batch knows which game a death of the process cut short.
 int PlayOne(const Options& options) {
-    bot::GameResult result = bot::PlayGame(options.game);
-    if (!WriteJson(options.result, bot::ToJson(result))) {
-        std::cerr << "kalvexa-bot: cannot write " << options.result << "\n";
-        return 1;
+    for (int i = 0; i < options.inTurn; ++i) {
+        bot::GameSpec spec = options.game;
+        spec.seed = options.game.seed + static_cast<uint32_t>(i);
+        spec.recording = bot::SeedPath(options.game.recording, spec.seed);
+        std::string path = bot::SeedPath(options.result, spec.seed);
+        bot::GameResult result = bot::PlayGame(spec);
+        if (!WriteJson(path, bot::ToJson(result))) {
+            std::cerr << "kalvexa-bot: cannot write " << path << "\n";
+            return 1;
+        }
     }
     return 0;
 }
@@ -101,6 +112,7 @@ int RunBatch(const Options& options, const std::string& executable) {
     batch.game = options.game;
     batch.games = options.games;
     batch.jobs = options.jobs;
+    batch.gamesPerProcess = options.gamesPerProcess;
     batch.out = options.out;
     batch.executable = executable;
     std::cout << "kalvexa-bot: " << options.games << " " << options.game.policy << " games from seed "
@@ -149,6 +161,9 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"random", "steady"}));
     cli.add_option("--games", options.games, "Games to play")->check(CLI::PositiveNumber);
     cli.add_option("--jobs", options.jobs, "Games played at once")->check(CLI::Range(1, 256));
+    cli.add_option("--games-per-process", options.gamesPerProcess,
+                   "Games a process plays in turn (0: up to 16, fewer in small batches)")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", options.game.seed, "The first game's seed; game i plays seed + i");
     cli.add_option("--out", options.out, "Directory for the report and the failures' replays");
     cli.add_option("--screenshots", options.game.screenshots, "Draw every Nth frame into DIR");
@@ -171,6 +186,7 @@ int main(int argc, char** argv) {
     // Internal: one game, run by the batch in a process of its own.
     cli.add_flag("--play-one", options.playOne)->group("");
     cli.add_option("--result", options.result)->group("");
+    cli.add_option("--in-turn", options.inTurn)->check(CLI::PositiveNumber)->group("");
     cli.add_option("--record", options.game.recording)->group("");
     cli.add_option("--content-digest", options.game.contentDigest)->group("");
     cli.add_flag("--every-frame", options.game.writeEveryFrame)->group("");

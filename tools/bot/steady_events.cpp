@@ -33,8 +33,9 @@ constexpr int kNoCause = 99;
 constexpr double kRelativeChance = 0.5;
 // An excuse worth trying when the card lets the worker choose.
 constexpr double kGoodOdds = 0.5;
-// The trial's win rate at which the worker sues.
-constexpr int kSureTrial = 95;
+// The trial's win rate at which the worker sues: a sure verdict. The law's last level costs
+// about a week of the summer's desk, which kills fewer workers than a 95% verdict does.
+constexpr int kSureTrial = 100;
 // The unpaid wages the cheapest way to finish the boss asks for.
 constexpr int kOwedForAWay = 1000;
 // Below this much money (in the game's thousands) a day off goes to a side job: its pay
@@ -83,7 +84,7 @@ double SteadyPolicy::BestExcuseChance(const GameData& game, const GameMain* main
     return best;
 }
 
-// All but certain to win, and owed enough that the win finishes the boss rather than
+// Certain to win, and owed enough that the win finishes the boss rather than
 // settling for the least of the endings.
 bool SteadyPolicy::ShouldSue(const GameData& game) {
     return GameData::GetTrialWinRate() >= kSureTrial && game.GetKalvexa() >= kOwedForAWay;
@@ -124,7 +125,9 @@ int SteadyPolicy::CardAnswer(int eventType, const GameData& game, const GameMain
         case EventType::Miracle:
             return 1;  // no stolen money
         case EventType::WeekendWork:
-            return goodExcuse ? 0 : 1;
+            // A lost call only sends him in, as going in would; won, the day off keeps its
+            // side job and its shop.
+            return 0;
         case EventType::ExtraGod:
             return money < 20 ? 0 : 1;
         case EventType::Sansam:

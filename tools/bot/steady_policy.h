@@ -3,8 +3,8 @@
 // eats and takes medicine from his bag when hungry or weak, learns the next skill of a plan
 // whenever the points allow (health and cooking first, then the law and the excuses that
 // get him out on time), answers every card the way a careful worker would, tries to leave
-// at six when an excuse has good odds, and takes the boss to court once the odds are all
-// but certain. He never gives up, never quits to the title and never steals.
+// at six when an excuse has good odds, and takes the boss to court once the verdict is
+// certain. He never gives up, never quits to the title and never steals.
 //
 // He reads the screens the way the bot's eyes give them (GameView) and the run's numbers,
 // and presses only buttons that can be pressed; screens he has no rule for get the first
@@ -49,6 +49,8 @@ class SteadyPolicy : public Policy {
                                     const PriceOf& price);
     // The health the medicine in the bag would restore.
     static int HealthInBag(const GameData& game);
+    // The health a working week takes from him at the desk and the dinners, less his sleep.
+    static int WeekOfWear(const GameData& game);
     // A week's meals, fares, taxis and house fee at today's prices.
     static int WeekOfLiving(const GameData& game);
 

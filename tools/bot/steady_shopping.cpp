@@ -1,6 +1,6 @@
-// What the steady player keeps in his bag and buys for it: medicine worth two recoveries,
-// a meal for the day the money runs out, and, once a week's living is safe, the books that
-// turn money into the points his skills cost.
+// What the steady player keeps in his bag and buys for it: medicine for the coming working
+// week (at least two recoveries), a meal for the day the money runs out, and, once a week's
+// living is safe, the books that turn money into the points his skills cost.
 #include <algorithm>
 
 #include "content/item.h"
@@ -17,8 +17,15 @@ namespace {
 
 // Money medicine may not touch: the fee and a few days of meals and fares.
 constexpr int kMedicineReserve = 60;
-// Medicine enough to fill his health this many times: the desk takes most of it in a week.
-constexpr int kMedicineWeeks = 2;
+// Medicine enough to fill his health at least this many times.
+constexpr int kMedicineFills = 2;
+// A working week: five days of about ten hours at the desk, two company dinners, and six
+// hours of sleep a night giving some back.
+constexpr int kWorkDays = 5;
+constexpr int kDeskHours = 10;
+constexpr int kDinners = 2;
+constexpr int kDinnerHealth = 5;
+constexpr int kSleepHours = 6;
 // What books may not touch on top of a week's living.
 constexpr int kBookMargin = 100;
 
@@ -62,6 +69,18 @@ int SteadyPolicy::HealthInBag(const GameData& game) {
     return health;
 }
 
+int SteadyPolicy::WeekOfWear(const GameData& game) {
+    // A day off buys for the week that follows it; the desk grows heavier on the first day of
+    // every eighth week, and once more when the summer starts in week 14.
+    const int week = game.GetWeek() + (game.IsWeekend() ? 1 : 0);
+    int difficulty = game.GetPlayerAsset(GameData::ASSET_WORK_DIFFICULT);
+    if (game.IsWeekend() && ((week - 1) % 8 == 0 || week == 14)) ++difficulty;
+    const int load = std::max(1, difficulty - game.GetSkillLevel("S_OA") / 2);
+    const int dinnerHours = std::min(week / 5 + 1, 10);
+    const int sleep = game.GetSkillLevel("S_SLEEP") / 2 + 1;
+    return kWorkDays * (kDeskHours * load - kSleepHours * sleep) + kDinners * kDinnerHealth * dinnerHours;
+}
+
 int SteadyPolicy::WeekOfLiving(const GameData& game) {
     int meal = std::max(0, 5 - game.GetSkillLevel("S_COOKING"));
     // Three meals a day, two fares on five days, a few taxis, and the fee.
@@ -72,7 +91,7 @@ const Item* SteadyPolicy::ShoppingWish(const GameData& game, const std::vector<I
                                        const PriceOf& price) {
     const int money = game.GetPlayerAsset(GameData::ASSET_MONEY);
     const int healthMax = game.GetHealthMax();
-    if (HealthInBag(game) < kMedicineWeeks * healthMax) {
+    if (HealthInBag(game) < std::max(kMedicineFills * healthMax, WeekOfWear(game))) {
         if (const Item* medicine =
                 BestBuy(offers, price, ITEM_EFFECT_HP, money, kMedicineReserve, std::max(1, healthMax / 2)))
             return medicine;
