@@ -1,9 +1,21 @@
 #include "ui/custom_message_box.h"
 
+#include <algorithm>
+
 #include "content/game_state.h"
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"
 #include "ui/creation.h"
+
+namespace {
+
+// The box picture's coloured title strip, measured from its top edge.
+constexpr float kTitleStripHeight = 60;
+// Room kept between the message and the strip above it or the buttons below it.
+constexpr float kTextGap = 10;
+constexpr float kButtonY = -60;  // below the centre
+
+}  // namespace
 
 std::shared_ptr<CustomMessageBox> CustomMessageBox::create(int type, const std::string& message,
                                                            const std::string& name) {
@@ -22,6 +34,7 @@ bool CustomMessageBox::Build(int type, const std::string& message, const std::st
     auto background = CreateSprite(this, state.GetResource("MESSAGE_BOX"), cx, cy);
     if (!background) return false;
 
+    float buttonsTop = cy - background->GetContentSize().height / 2;
     auto menu = engine::Menu::Create();
     menu->SetPosition(0, 0);
     AddChild(menu);
@@ -29,8 +42,9 @@ bool CustomMessageBox::Build(int type, const std::string& message, const std::st
                          void (CustomMessageBox::*answer)(engine::MenuItem*)) {
         auto button =
             CreateTextMenuItem(menu.get(), state.GetResource(picture), state.GetSystemString(caption), x,
-                               cy - 60, 28, engine::Color3B::Black());
+                               cy + kButtonY, 28, engine::Color3B::Black());
         if (!button) return;
+        buttonsTop = std::max(buttonsTop, cy + kButtonY + button->GetContentSize().height / 2);
         if (auto* text = button->GetChildByName("Text")) text->SetLocalZOrder(20);
         button->SetCallback([this, answer](engine::MenuItem* item) { (this->*answer)(item); });
     };
@@ -41,8 +55,12 @@ bool CustomMessageBox::Build(int type, const std::string& message, const std::st
         addButton("CANCEL_BUTTON", "NO", cx + 90, &CustomMessageBox::Cancel);
     }
 
-    auto label = CreateLabel(this, message, cx, cy + 50, 32);
-    FitLabel(label.get(), background->GetContentSize().width - 40);
+    // The message is centred in the room between the title strip and the buttons and
+    // squeezed to fit it: three lines of the Japanese face are taller than that room.
+    float textTop = cy + background->GetContentSize().height / 2 - kTitleStripHeight - kTextGap;
+    float textBottom = buttonsTop + kTextGap;
+    auto label = CreateLabel(this, message, cx, (textTop + textBottom) / 2, 32);
+    FitLabel(label.get(), background->GetContentSize().width - 40, textTop - textBottom);
     ListenForEnter();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -75,6 +76,39 @@ TEST_F(GameMainQuestionsTest, KeepingOnCloseTheQuestionAndTheClockGoesOn) {
     EXPECT_EQ(Clock(), before);
     ASSERT_TRUE(Driver().TapText(Text("NO")));
     PassHours(1);
+}
+
+// The quit question is three lines in English and Japanese: they stay between the box's
+// title strip and its buttons.
+TEST_F(GameMainQuestionsTest, TheQuitQuestionFitsItsBoxInEveryLanguage) {
+    for (const char* language : {"KOR", "ENG", "JPN"}) {
+        SCOPED_TRACE(language);
+        StartOptions options;
+        options.language = language;
+        Start(options);
+        Driver().Back();
+        Driver().Step(2);
+        engine::Node* question = Driver().Find(Text("QUIT"));
+        engine::Node* yes = Driver().Find(Text("YES"));
+        ASSERT_NE(question, nullptr);
+        ASSERT_NE(yes, nullptr);
+        engine::Node* box = question->GetParent();
+        engine::Rect picture;  // the box's picture is its largest sprite
+        for (const auto& child : box->GetChildren()) {
+            if (dynamic_cast<engine::Sprite*>(child.get()) && child->GetContentSize().height > picture.size.height) {
+                picture = child->GetBoundingBox();
+            }
+        }
+        const engine::Node* button = yes->GetParent();
+        float buttonTop = button->GetParent()->ConvertToWorldSpace(button->GetPosition()).y +
+                          button->GetContentSize().height / 2;
+        engine::Rect text = question->GetBoundingBox();
+        EXPECT_GT(text.MinY(), buttonTop);
+        EXPECT_LT(text.MaxY(), picture.MaxY() - 60);  // the title strip is the picture's top 60
+        if (const char* keep = std::getenv("KALVEXA_KEEP_SCREENSHOTS")) {
+            Driver().Screenshot(std::string(keep) + "/quit_question_" + language + ".png");
+        }
+    }
 }
 
 TEST_F(GameMainQuestionsTest, TheBackKeyClosesWhatIsInFrontAndAsksToQuitFromTheBareScreen) {

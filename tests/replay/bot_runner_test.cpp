@@ -117,4 +117,27 @@ TEST_F(BotRunnerTest, AGamePlayedAfterOthersInOneProcessIsTheGameItIsAlone) {
     }
 }
 
+TEST_F(BotRunnerTest, AProcessThatDiesAfterItsGamesHasEachPlayedAloneToFindTheOne) {
+    // The process aborts after writing both games' results, as one whose leak is reported at
+    // exit: the games are played again a process each, and each such process dies too.
+    bot::BatchSpec batch = Batch("abort-at-exit", 2);
+    batch.game.faultFrame = -1;
+    batch.jobs = 1;
+    bot::BatchResult done = bot::RunBatch(batch);
+    ASSERT_EQ(done.results.size(), 2u);
+    for (const bot::GameResult& result : done.results) {
+        ASSERT_EQ(result.outcome, bot::GameResult::Outcome::Failure) << result.seed;
+        EXPECT_EQ(result.failureKind, "crash") << result.failureDetail;
+        engine::Recording recording;
+        std::string error;
+        ASSERT_TRUE(engine::ReadRecording(result.replay, recording, error)) << error;
+        EXPECT_EQ(recording.header.seed, result.seed);
+        // The whole game: the fault came after its end.
+        EXPECT_TRUE(recording.complete) << result.seed;
+        EXPECT_GT(recording.frameCount, 100u) << result.seed;
+    }
+    EXPECT_EQ(done.results[0].seed, 10u);
+    EXPECT_EQ(done.results[1].seed, 11u);
+}
+
 }  // namespace

@@ -60,6 +60,38 @@ TEST_F(CustomMessageBoxTest, BoxWithoutItsPictureIsNotMade) {
     EXPECT_EQ(answers, (std::vector<std::string>{"POPUP"}));
 }
 
+// However many lines a question has, it stays between the box's title strip and its buttons.
+TEST_F(CustomMessageBoxTest, AMessageOfSeveralLinesStaysBetweenTheTitleStripAndTheButtons) {
+    const char* messages[] = {"?", "タイトルに戻りますか？\n最後のオートセーブから\n再開します。",
+                              "Back to the title?\nYou'll resume from\nthe last auto-save.",
+                              "一\n二\n三\n四\n五"};
+    for (const char* message : messages) {
+        SCOPED_TRACE(message);
+        auto box = CustomMessageBox::create(BOX_YES_NO, message, "QUIT");
+        ASSERT_NE(box, nullptr);
+        Scene().AddChild(box, 1000);
+        engine::Node* text = Driver().Find(message);
+        engine::Node* yes = Driver().Find("예");
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(yes, nullptr);
+        engine::Rect boxPicture;  // the largest sprite in the box is its picture
+        for (const auto& child : box->GetChildren()) {
+            if (dynamic_cast<engine::Sprite*>(child.get()) &&
+                child->GetContentSize().height > boxPicture.size.height) {
+                boxPicture = child->GetBoundingBox();
+            }
+        }
+        engine::Rect textBox = text->GetBoundingBox();
+        engine::Node* button = yes->GetParent();
+        float buttonTop = button->GetParent()->ConvertToWorldSpace(button->GetPosition()).y +
+                          button->GetContentSize().height / 2;
+        EXPECT_GT(textBox.MinY(), buttonTop);
+        EXPECT_LT(textBox.MaxY(), boxPicture.MaxY() - 60);  // under the title strip
+        EXPECT_LE(textBox.size.width, boxPicture.size.width);
+        box->RemoveFromParent();
+    }
+}
+
 // Counts pixels of the frame within a design rectangle that are near a colour.
 int CountNear(SDL_Surface* shot, const engine::Rect& design, SDL_Color colour, int tolerance) {
     float scale = static_cast<float>(shot->w) / engine::Director::Get().GetDesignSize().width;

@@ -38,7 +38,8 @@ struct GameSpec {
     // Every action, with what the bot saw, goes to the log (stderr).
     bool trace = false;
     // The bot's own tests: at frame `faultFrame` the game process aborts ("abort"), gets a
-    // segmentation fault ("segv") or an exception is thrown ("throw"), as a fault of the
+    // segmentation fault ("segv") or an exception is thrown ("throw"); or the process aborts
+    // once its games are over ("abort-at-exit", as a leak found at exit ends it), as a fault of the
     // game would; so the detectors can be shown to catch each.
     std::string fault;
     int64_t faultFrame = -1;

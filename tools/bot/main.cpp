@@ -90,6 +90,7 @@ int PlayOne(const Options& options) {
             return 1;
         }
     }
+    if (options.game.fault == "abort-at-exit") std::abort();
     return 0;
 }
 
