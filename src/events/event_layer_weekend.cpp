@@ -28,9 +28,10 @@ constexpr float kPictureBox = 180;
 void EventLayer::ShowWeekend() {
     engine::Size screen = Visible();
     float cx = screen.width / 2, cy = screen.height / 2;
-    // Nearly opaque: at 192 the main screen's status bars showed through, and the heading,
-    // which stands at their height, read as if written inside the experience bar.
-    auto dark = engine::LayerColor::Create({0, 0, 0, 236});
+    // Opaque: the heading stands at the height of the main screen's experience bar, whose
+    // black stayed black through any dimming (at 192, and still at 236, the heading read as
+    // written inside the bar, with its "0/20" beside it).
+    auto dark = engine::LayerColor::Create({0, 0, 0, 255});
     dark->SetPosition(0, 0);
     content->AddChild(dark);
     CreateLabel(content.get(), Text("WEEKEND_SELECTION"), cx, cy + 420, 32, engine::Color3B::White());

@@ -14,6 +14,9 @@ namespace {
 // The wheel's digit box, and how far its arrows stand from its centre.
 constexpr float kBoxWidth = 40, kBoxHeight = 60;
 constexpr float kArrowOffset = 65;
+// OK and CANCEL stand this far either side of the dialog's centre: at 85 the two 168-wide
+// buttons touched rim to rim.
+constexpr float kButtonOffset = 95;
 
 }  // namespace
 
@@ -120,11 +123,11 @@ bool InputNumberLayer::Build() {
     menu->SetPosition(0, 0);
     panel->AddChild(menu, 2);
     auto ok = CreateTextMenuItem(menu.get(), state.GetResource("OK_BUTTON"), state.GetSystemString("OK"),
-                                 pw / 2 - 85, 50, 32, engine::Color3B::Black());
+                                 pw / 2 - kButtonOffset, 50, 32, engine::Color3B::Black());
     if (ok) ok->SetCallback([this](engine::MenuItem* item) { OK(item); });
     auto cancel =
         CreateTextMenuItem(menu.get(), state.GetResource("CANCEL_BUTTON"), state.GetSystemString("CANCEL"),
-                           pw / 2 + 85, 50, 32, engine::Color3B::Black());
+                           pw / 2 + kButtonOffset, 50, 32, engine::Color3B::Black());
     if (cancel) cancel->SetCallback([this](engine::MenuItem* item) { Cancel(item); });
     Refresh();
     return true;

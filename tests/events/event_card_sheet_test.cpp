@@ -117,7 +117,13 @@ TEST_F(EventCardSheet, EveryCardInEveryLanguage) {
             record.text = "ITEM_DOLL";
             Layer().SetEvent(record);
             Driver().Step(2);
-            if (CheckCard(type)) {
+            // The day off, the trial, the ghost and the two unnamed numbers are no card;
+            // every other type is, death's tombstone included.
+            bool isCard = type != ToInt(EventType::Weekend) && type != ToInt(EventType::Accuse) &&
+                          type != ToInt(EventType::SucceedOffer) && type != 6 && type != 16;
+            bool shown = CheckCard(type);
+            EXPECT_EQ(shown, isCard) << "type " << type;
+            if (shown) {
                 AddThumb(sheet, language, cards[language]++);
                 Shot("card_" + std::to_string(type));
             }
@@ -127,7 +133,6 @@ TEST_F(EventCardSheet, EveryCardInEveryLanguage) {
     }
     EXPECT_EQ(cards[0], cards[1]);
     EXPECT_EQ(cards[0], cards[2]);
-    EXPECT_GE(cards[0], 42);  // every type the table shows as a card
     const char* keep = std::getenv("KALVEXA_KEEP_SCREENSHOTS");
     std::string out = (keep ? std::string(keep) + "/" : Driver().WritableDirectory()) + "event_cards.png";
     EXPECT_EQ(IMG_SavePNG(sheet, out.c_str()), 0) << out;

@@ -66,6 +66,53 @@ TEST_F(BossTest, ALostTrialBringsTheHammerDownAndNoWayToFinishHim) {
     EXPECT_FALSE(Game().IsCleared());
     EXPECT_EQ(Driver().Find(Text("BOSS_DLG9")), nullptr);
     EXPECT_EQ(Driver().Find(Text("FINISH_HIM")), nullptr);
+    // The lost trial is a death by the court's verdict, shown over the trial's pictures.
+    EXPECT_TRUE(Visible(Text("YOU_DIE")));
+    EXPECT_TRUE(Game().IsGameOver());
+    ASSERT_FALSE(GameState::getInstance().GetTombList().empty());
+    EXPECT_EQ(GameState::getInstance().GetTombList().back().reason, 3);
+    EXPECT_TRUE(Layer().IsVisible());
+}
+
+// The verdict at the ends of the rate, through the screen: at 0 only the top draw wins, at
+// 100 even the lowest does, below 0 nothing does. The question shows the rate unclamped.
+TEST_F(BossTest, TheTrialAtTheEndsOfItsRate) {
+    struct Case {
+        const char* skill;  // raised to move the rate from its 50
+        int level;
+        int rate;
+        int draw;
+        bool won;
+    };
+    const Case cases[] = {
+        {"S_STEAL", 10, 0, 100, true}, {"S_STEAL", 10, 0, 99, false}, {"S_LAW", 10, 100, 0, true},
+        {"S_STEAL", 11, -5, 100, false}, {"S_LAW", 0, 50, 50, true},  {"S_LAW", 0, 50, 49, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.skill) + " " + std::to_string(c.level) + ", draw " + std::to_string(c.draw));
+        GameState::getInstance().CreateGame();
+        Game().NewGame();
+        Game().SetGameMain(&host);
+        Game().TutorialDone(1);
+        Game().FindSkill(c.skill)->SetLevel(c.level);
+        ASSERT_EQ(GameData::GetTrialWinRate(), c.rate);
+        ScriptDraws({c.draw});
+        Show(EventType::Accuse);
+        std::string question = Text("QUESTION_ACCUSE");
+        question.replace(question.find("{RATE}"), 6, std::to_string(c.rate));
+        EXPECT_TRUE(Visible(question));
+        ASSERT_TRUE(Driver().TapText(Text("YES")));
+        Driver().StepSeconds(2.1f);
+        // Nothing owed: a won trial ends the run at once with the first ending.
+        EXPECT_EQ(Game().IsCleared(), c.won);
+        EXPECT_EQ(Game().IsGameOver(), !c.won);
+        EXPECT_EQ(Visible(Text("YOU_DIE")), !c.won);
+        if (c.won) {
+            EXPECT_EQ(Layer().GetEndingNumber(), 1);
+        }
+        Layer().Close();
+        Driver().Step(2);
+    }
 }
 
 TEST_F(BossTest, AWonTrialWithTooLittleOwedGoesStraightToTheFirstEnding) {

@@ -2,6 +2,7 @@
 // for looking at: the excuse lists, the contest, the die, the boss's level-up, the trial's
 // question and the ways to finish him. What the player must be able to read is checked.
 #include "event_fixture.h"
+#include "tests/ui/pill_check.h"
 #include "events/trial.h"
 #include "ui/vs_layer.h"
 
@@ -84,6 +85,7 @@ TEST_F(EventScreensTest, EveryScreenInEveryLanguage) {
         Show(EventType::Accuse);
         Shot("trial_question");
         ExpectLabelsFit();
+        pill_check::ExpectPillsClear(Driver(), "trial question");
         ASSERT_TRUE(Driver().TapText(Text("YES")));
         Driver().StepSeconds(4.2f);
         Shot("finish_him");

@@ -2,6 +2,7 @@
 // and when the next record may follow.
 #include "events/event_layer.h"
 
+#include "engine/audio/audio_engine.h"
 #include "engine/core/actions.h"
 #include "event_fixture.h"
 
@@ -90,6 +91,32 @@ TEST_F(EventLayerTest, NothingOfAClosedRollReachesTheNextEvent) {
     EXPECT_TRUE(order.empty());
     EXPECT_TRUE(Driver().Visible(Driver().Find(Text("EVENT_FALL_TEXT"))));
     EXPECT_EQ(Driver().Find(Text("BOSS_DLG2")), nullptr);
+}
+
+// The jingle of a lost confrontation (longer than the second the boss's win stays) plays on
+// past the close, and leaves the cache only once it has ended.
+TEST_F(EventLayerTest, TheLostConfrontationsJinglePlaysOnPastTheClose) {
+    Game().TutorialDone(1);
+    Show(Recorded(EventType::TryLeave));
+    ASSERT_TRUE(Driver().TapText(Text("LEAVE_ANSWER1")));
+    Driver().StepSeconds(1.1f);
+    ASSERT_TRUE(Driver().TapText(Text("LEAVE_CAUSE8")));  // "no": the boss wins at once
+    const std::vector<int>& playing = GameSound::getInstance().GetPlayingEffects();
+    ASSERT_FALSE(playing.empty());
+    int jingle = playing.back();
+    engine::AudioEngine& audio = engine::AudioEngine::Get();
+    std::string path = audio.GetPath(jingle);
+    ASSERT_EQ(path, GameSound::getInstance().GetSoundName("FAILED"));
+    // Held, so it cannot end by itself while the frames run faster than the clock.
+    audio.Pause(jingle);
+    Driver().StepSeconds(1.2f);
+    ASSERT_EQ(order, (std::vector<std::string>{"failure", "close"}));
+    EXPECT_FALSE(Layer().IsVisible());
+    EXPECT_TRUE(Layer().GetPlayedEffects().empty());
+    EXPECT_EQ(audio.GetState(jingle), engine::AudioState::Paused);  // not stopped by the close
+    EXPECT_TRUE(audio.IsCached(path));
+    GameSound::getInstance().StopAllEffect();  // its end
+    EXPECT_FALSE(audio.IsCached(path));
 }
 
 TEST_F(EventLayerTest, EffectsPlayedDuringAnEventAreForgottenWhenItCloses) {

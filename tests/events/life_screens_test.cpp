@@ -1,9 +1,11 @@
 // The screens of the weekend, death, the endings and the ghost in every language: rendered
-// headless, kept as screenshots, and checked for text that leaves the screen.
+// headless, kept as screenshots, and checked for text that leaves the screen and for
+// captions that run over their buttons.
 #include <string>
 
 #include "engine/render/label.h"
 #include "event_fixture.h"
+#include "tests/ui/pill_check.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ class LifeScreensTest : public EventTest, public ::testing::WithParamInterface<G
     void Shot(const std::string& name) {
         Driver().Step();
         ExpectTextInside(name);
+        pill_check::ExpectPillsClear(Driver(), name);
         const char* keep = std::getenv("KALVEXA_KEEP_SCREENSHOTS");
         std::string path = (keep ? std::string(keep) + "/" : Driver().WritableDirectory()) + name + "_" +
                            GameSetting::GetLanguageID(GetParam()) + ".png";

@@ -90,6 +90,38 @@ TEST_F(ConfrontationTest, ALostExcuseKeepsTheWorkerAtHisDesk) {
     EXPECT_EQ(Main().GetCurrentSpot(), SPOT_OFFICE);
 }
 
+// The back key leaves what the confrontation shows to be answered by tapping: the card, the
+// list of excuses and the roll stay, and no question to leave for the title comes up.
+TEST_F(ConfrontationTest, TheBackKeyLeavesTheCardTheExcusesAndTheRollAlone) {
+    ReachSixWithTheBossIn("S_ACTING", 1);  // four faces of six: a real roll
+    const std::string quit = GameState::getInstance().GetSystemString("QUIT");
+    auto backChangesNothing = [&](const char* shownKey) {
+        SCOPED_TRACE(shownKey);
+        Driver().Back();
+        Driver().Step(2);
+        EXPECT_TRUE(Shown(shownKey));
+        EXPECT_EQ(Driver().Find(quit), nullptr);
+        EXPECT_TRUE(Main().GetEventLayer()->IsVisible());
+    };
+    backChangesNothing("LEAVE_QUESTION");
+    ASSERT_TRUE(Tap("LEAVE_ANSWER1"));
+    Driver().StepSeconds(1.2f);
+    backChangesNothing("LEAVE_CAUSE");
+    ASSERT_TRUE(Tap("LEAVE_CAUSE1"));
+    ASSERT_TRUE(Tap("OK"));
+    Driver().StepSeconds(0.3f);  // the die is still turning
+    ASSERT_FALSE(Shown("BOSS_DLG2"));
+    std::string goal = GameState::getInstance().GetSystemString("SUCCESS_DICE");
+    ReplaceString(goal, "{NUMBER}", Main().GetEventLayer()->GetNeededFace());
+    ASSERT_TRUE(Driver().Visible(Driver().Find(goal)));
+    Driver().Back();
+    Driver().Step(2);
+    EXPECT_TRUE(Driver().Visible(Driver().Find(goal)));
+    EXPECT_EQ(Driver().Find(quit), nullptr);
+    StepUntilClosed();
+    EXPECT_EQ(Driver().Find(quit), nullptr);
+}
+
 // A roll over the real main screen: the die and the face it needs can be read while it
 // turns, over the command bar.
 TEST_F(ConfrontationTest, TheRollIsReadableOverTheMainScreen) {
