@@ -75,7 +75,8 @@ void GameMain::ResetDay() {
     eveningMealTaken = false;
     dayBannerShown = false;
     sick = false;
-    wakeUp = false;
+    // wakeUp is not the day's: the brawl that sets it comes at eleven at night, and the
+    // sleepless hours it means are those after midnight. CheckState clears it in the morning.
     offDay = game != nullptr && game->IsWeekend();
     RandomBossTime();
 }

@@ -68,6 +68,8 @@ void GameMain::CheckState() {
     const int h = clock->GetHour();
     const PlayerState oldState = state;
     bool chargeHour = true;
+    // A night kept awake lasts until the morning, past the midnight that began the day.
+    if (h == 7) wakeUp = false;
 
     if (prepareToLeave) {
         spot = SPOT_TO_HOME;

@@ -1,8 +1,14 @@
 // The clock and the loop: hours from frames at each speed, when time stands still, days
 // and weeks, the boss's hours and the speed button.
+#include <functional>
+
 #include "game/menu_bar_layer.h"
 #include "game_main_fixture.h"
+#include "ui/ability_layer.h"
+#include "ui/item_layer.h"
 #include "ui/result_layer.h"
+#include "ui/skill_layer.h"
+#include "ui/system_layer.h"
 
 namespace {
 
@@ -105,6 +111,51 @@ TEST_F(GameMainClockTest, TimeStandsStillWhileAnEventWaitsOrShowsWhileAQuestionI
     EXPECT_EQ(Clock(), before);
     GameState::getInstance().ResumeGame();
     PassHours(1);
+}
+
+// The abilities, skills, items, system menu and weekly account each hold the hours while
+// they are open, and the clock goes on from the same hour once they close.
+TEST_F(GameMainClockTest, EachModalScreenHoldsTheClockUntilItCloses) {
+    Start();
+    PassHours(1);
+    struct Screen {
+        const char* name;
+        std::function<void()> open;
+        std::function<engine::Node*()> screen;
+        std::function<void()> close;
+    };
+    GameMain& main = Main();
+    const Screen screens[] = {
+        {"abilities", [&] { main.ShowAbility(); }, [&] { return main.GetAbilityLayer(); },
+         [&] { main.GetAbilityLayer()->Close(); }},
+        {"skills", [&] { main.ShowSkill(); }, [&] { return main.GetSkillLayer(); },
+         [&] { main.GetSkillLayer()->Close(); }},
+        {"items", [&] { main.ShowItem(); }, [&] { return main.GetItemLayer(); },
+         [&] { main.GetItemLayer()->Close(); }},
+        {"system menu", [&] { main.System(); }, [&] { return main.GetSystemLayer(); },
+         [&] { main.GetSystemLayer()->Close(); }},
+        {"weekly account",
+         [&] {
+             main.GetResultLayer()->Refresh();
+             main.GetResultLayer()->SetVisible(true);
+         },
+         [&] { return main.GetResultLayer(); }, [&] { main.GetResultLayer()->Close(); }},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        screen.open();
+        ASSERT_TRUE(Driver().Visible(screen.screen()));
+        EXPECT_FALSE(main.IsClockRunning());
+        int held = Clock();
+        Driver().Step(150);
+        EXPECT_EQ(Clock(), held);
+        screen.close();
+        Driver().Step(2);
+        EXPECT_FALSE(Driver().Visible(screen.screen()));
+        EXPECT_TRUE(main.IsClockRunning());
+        PassHours(1);
+        EXPECT_EQ(Clock(), held + 1);
+    }
 }
 
 TEST_F(GameMainClockTest, MidnightChangesTheDayBeforeTheHourZeroRules) {

@@ -123,6 +123,55 @@ TEST_F(GameMainDayTest, WeekendWorkComesByChanceFromWeekTwoAndMakesTheDayAWorkda
     EXPECT_FALSE(Main().IsExistBoss());
 }
 
+// The street brawl at eleven at night keeps the worker up: after midnight he rests at home
+// instead of sleeping (points instead of health) until breakfast, and the next night he
+// sleeps again.
+TEST_F(GameMainDayTest, ABrawlAtElevenKeepsTheWorkerAwakeUntilTheMorning) {
+    GameData& game = Fresh();
+    Enter();
+    HoursUntil(23);
+    ASSERT_TRUE(Main().GetEventQueue().empty());
+    Main().AddEvent(ToInt(EventType::Brawl), -1);
+    ASSERT_TRUE(WaitForEvent());
+    ASSERT_TRUE(Driver().TapText(GameState::getInstance().GetSystemString("DAMN")));
+    Driver().Step(2);
+    ASSERT_FALSE(Main().GetEventLayer()->IsVisible());
+    EXPECT_TRUE(Main().IsWakeUp());
+    game.SetPlayerAsset(GameData::ASSET_HEALTH, 30);
+    int extra = game.GetPlayerAsset(GameData::ASSET_EXTRA);
+    for (int hour = 0; hour <= 6; ++hour) {
+        Hour();
+        SCOPED_TRACE("hour " + std::to_string(hour));
+        ASSERT_EQ(Main().GetClock()->GetHour(), hour);
+        EXPECT_EQ(Main().GetState(), STATE_REST);
+        EXPECT_EQ(game.GetPlayerAsset(GameData::ASSET_EXTRA), extra + 2 * (hour + 1));
+        EXPECT_EQ(Health(), 30);
+    }
+    EXPECT_EQ(game.GetDay(), 1);
+    Hour();
+    EXPECT_EQ(Main().GetState(), STATE_MEAL);
+    EXPECT_FALSE(Main().IsWakeUp());
+    HoursUntil(0);
+    Hour();
+    EXPECT_EQ(Main().GetState(), STATE_SLEEP);
+}
+
+// A day called in sick is spent at home like a weekend: the weekend screen at eight.
+TEST_F(GameMainDayTest, ADayTakenOffGoesToTheWeekendScreenAtEight) {
+    Fresh();
+    Enter();
+    HoursUntil(7);
+    ASSERT_FALSE(Main().IsOffDay());
+    Main().OffDay();
+    Hour();
+    EXPECT_EQ(Queued(), std::vector<int>{ToInt(EventType::Weekend)});
+    EXPECT_EQ(Main().GetCurrentSpot(), SPOT_HOME);
+    ASSERT_TRUE(WaitForEvent());
+    CloseEvent();
+    EXPECT_EQ(Game().GetDay(), 1);
+    EXPECT_FALSE(Main().IsOffDay());
+}
+
 struct MoneyCase {
     int money;
     int cooking;

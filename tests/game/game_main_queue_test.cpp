@@ -2,6 +2,8 @@
 // plan of mini events drawn from the run's shuffle seed, and the end of the weekly account.
 #include <unistd.h>
 
+#include <climits>
+
 #include "content/mini_event.h"
 #include "engine/app/launch_options.h"
 #include "game_main_fixture.h"
@@ -147,6 +149,33 @@ TEST_F(GameMainQueueTest, AMiniEventWeighingNothingOrLessIsNeverPlanned) {
             ASSERT_NE(id, "ME_POLICE");
         }
     }
+}
+
+// A weight beyond any real one (a level no save can hold any more) counts as the cap, so
+// the plan neither lists billions of entries nor loses every other mini event.
+TEST_F(GameMainQueueTest, AMiniEventsWeightIsCapped) {
+    GameData& game = Fresh();
+    game.FindSkill("S_PSYCHIC")->SetLevel(1);
+    game.FindSkill("S_TELEPORT")->SetLevel(INT_MAX);
+    game.SetDay(7 * 3);
+    Enter();
+    const MiniEvent* star = nullptr;
+    for (const auto& event : GameState::getInstance().GetMiniEventList()) {
+        if (std::string(event->GetID()) == "ME_SHOOTING_STAR") star = event.get();
+    }
+    ASSERT_NE(star, nullptr);
+    ASSERT_EQ(star->GetEventPercent(), INT_MAX);
+    bool starPlanned = false, otherPlanned = false;
+    for (int draw = 0; draw < 20; ++draw) {
+        Main().RandomEventSetting();
+        for (int day = 0; day < 5; ++day) {
+            const MiniEvent* planned = Main().GetPlannedMiniEvent(day);
+            ASSERT_NE(planned, nullptr);
+            (planned == star ? starPlanned : otherPlanned) = true;
+        }
+    }
+    EXPECT_TRUE(starPlanned);
+    EXPECT_TRUE(otherPlanned);
 }
 
 TEST_F(GameMainQueueTest, APlannedMiniEventFiresAtItsHourOnItsDayOnly) {
