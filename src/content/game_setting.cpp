@@ -71,7 +71,7 @@ GameSetting::Language GameSetting::LanguageFromLocale(const std::string& locale)
 
 void GameSetting::Init() {
     std::string locale = DeviceLocale() ? DeviceLocale()() : EnvironmentLocale();
-    language = LanguageFromLocale(locale);
+    language = savedLanguage = LanguageFromLocale(locale);
 }
 
 bool GameSetting::IsLoadable() {
@@ -84,14 +84,14 @@ void GameSetting::Load() {
     if (!IsLoadable()) return;
     Json::Value root;
     ReadJson(kSettingFile, root);
-    language = static_cast<Language>(JsonInt(root, "LANGUAGE"));
+    language = savedLanguage = static_cast<Language>(JsonInt(root, "LANGUAGE"));
     musicVolume = JsonInt(root, "MUSIC_VOL");
     effectVolume = JsonInt(root, "EFFECT_VOL");
 }
 
 void GameSetting::Save() const {
     Json::Value root(Json::objectValue);
-    root["LANGUAGE"] = static_cast<int>(language);
+    root["LANGUAGE"] = static_cast<int>(savedLanguage);
     root["MUSIC_VOL"] = musicVolume;
     root["EFFECT_VOL"] = effectVolume;
     WriteJson(kSettingFile, root);

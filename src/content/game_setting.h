@@ -35,7 +35,10 @@ class GameSetting {
     void Save() const;
 
     Language GetLanguage() const { return language; }
-    void SetLanguage(Language value) { language = value; }
+    // The player's choice: in force, and what Save writes.
+    void SetLanguage(Language value) { language = savedLanguage = value; }
+    // In force for this run only (--lang): Save still writes the player's own choice.
+    void SetLanguageForRun(Language value) { language = value; }
     std::string GetLanguageID() const { return GetLanguageID(language); }
     static std::string GetLanguageID(int value);
     std::string GetLanguageName(const std::string& id) { return languages[id].name; }
@@ -57,5 +60,6 @@ class GameSetting {
     GameSetting();
 
     Language language = LANGUAGE_KOR;
+    Language savedLanguage = LANGUAGE_KOR;
     std::map<std::string, LanguageData> languages;
 };

@@ -35,7 +35,7 @@ void PrepareGameLaunch(const engine::LaunchOptions& options) {
     GameSetting& setting = GameSetting::getInstance();
     setting.Init();
     if (GameSetting::IsLoadable()) setting.Load();
-    if (!options.language.empty()) setting.SetLanguage(LanguageOfID(options.language));
+    if (!options.language.empty()) setting.SetLanguageForRun(LanguageOfID(options.language));
     engine::FontProvider::SetLanguage(setting.GetLanguageID());
 }
 

@@ -114,6 +114,41 @@ TEST_F(FrontScenesTest, ALanguagePickedInTheSettingsTakesEffectWithTheBackKey) {
     EXPECT_EQ(engine::FontProvider::GetLanguage(), "ENG");
 }
 
+// --lang is the language of one run: the player's own choice stays in the settings file,
+// unless they choose another language on the settings page.
+TEST_F(FrontScenesTest, TheLanguageOfLangIsForTheRunOnly) {
+    struct Case {
+        const char* what;
+        const char* picked;  // on the settings page, or null
+        GameSetting::Language saved;
+    };
+    const Case cases[] = {
+        {"a volume changed", nullptr, GameSetting::LANGUAGE_JPN},
+        {"a language picked", "한국어", GameSetting::LANGUAGE_KOR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Boot("ENG");
+        WriteFile("setting.json", R"({"LANGUAGE":2,"MUSIC_VOL":10,"EFFECT_VOL":10})");
+        Launch("ENG");
+        ASSERT_EQ(GameSetting::getInstance().GetLanguageID(), "ENG");
+        ASSERT_TRUE(Driver().TapText(Text("SYSTEM")));
+        Driver().Step(2);
+        GameSetting::getInstance().musicVolume = 4;
+        if (c.picked) {
+            ASSERT_TRUE(Driver().TapText(c.picked));
+        }
+        Driver().Back();
+        Driver().Step(2);
+        ASSERT_NE(Active<Title>(), nullptr);
+        GameSetting::Reset();
+        GameSetting::getInstance().Init();
+        GameSetting::getInstance().Load();
+        EXPECT_EQ(GameSetting::getInstance().GetLanguage(), c.saved);
+        EXPECT_EQ(GameSetting::getInstance().musicVolume, 4);
+    }
+}
+
 TEST_F(FrontScenesTest, TheFrontScenesInEachLanguage) {
     for (const char* language : {"ENG", "JPN"}) {
         Boot(language);

@@ -6,6 +6,7 @@
 
 #include "engine/core/director.h"
 #include "engine/render/font_provider.h"
+#include "events/event_layer.h"
 #include "game/game_main.h"
 #include "platform/share_notice.h"
 #include "scenes/input_name_scene.h"
@@ -304,6 +305,68 @@ TEST_F(TitleTest, TheLabelsFollowALanguageChange) {
     EXPECT_NE(Text("START"), korean);
     EXPECT_EQ(VisibleCount(Text("START")), 1);
     EXPECT_EQ(engine::FontProvider::GetLanguage(), "JPN");
+}
+
+TEST_F(TitleTest, ATapWhileTheSceneGivesWayReachesNothing) {
+    Launch();
+    engine::Node* caption = Driver().Find(Text("START"));
+    ASSERT_NE(caption, nullptr);
+    auto* button = dynamic_cast<engine::MenuItem*>(caption->GetParent());
+    ASSERT_NE(button, nullptr);
+    int pressed = 0;
+    button->SetCallback([&pressed](engine::MenuItem*) { ++pressed; });
+    engine::Vec2 at = button->ConvertToWorldSpace(
+        {button->GetContentSize().width / 2, button->GetContentSize().height / 2});
+    // The title is still drawn until the frame ends; the finger lands on it meanwhile.
+    ASSERT_TRUE(SceneManager::getInstance().NextScene(SCENE_TOMB));
+    engine::Director& director = engine::Director::Get();
+    director.QueueTouch(engine::TouchPhase::Began, at);
+    director.QueueTouch(engine::TouchPhase::Ended, at);
+    Driver().Step(2);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_NE(Active<::Tomb>(), nullptr);
+}
+
+TEST_F(TitleTest, APushedSceneGivesWayToTheOneBeneath) {
+    Launch();
+    Title* title = TheTitle();
+    ASSERT_NE(title, nullptr);
+    SceneManager& scenes = SceneManager::getInstance();
+    ASSERT_TRUE(scenes.PushScene(SCENE_TOMB));
+    Driver().Step(2);
+    EXPECT_NE(Active<::Tomb>(), nullptr);
+    EXPECT_EQ(scenes.GetPushDepth(), 1);
+    scenes.PopScene();
+    Driver().Step(2);
+    EXPECT_EQ(TheTitle(), title);  // the same title, not a new one
+    EXPECT_EQ(scenes.GetPushDepth(), 0);
+    scenes.PopScene();  // nothing pushed any more: the title stays
+    Driver().Step(2);
+    EXPECT_EQ(TheTitle(), title);
+}
+
+TEST_F(TitleTest, ClosingTheWindowOnTheMainScreenAsksFirst) {
+    Boot();
+    PutSave("seeds/week-three.sav");
+    Launch();
+    ASSERT_TRUE(Driver().TapText(Text("GAME_LOAD")));
+    Driver().Step(2);
+    GameMain* main = Active<GameMain>();
+    ASSERT_NE(main, nullptr);
+    // A card on the stage is answered by tapping: the question waits until it is gone.
+    for (int frame = 0; frame < 600 && main->GetEventLayer()->IsVisible(); ++frame) Driver().Step();
+    ASSERT_FALSE(main->GetEventLayer()->IsVisible());
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    Driver().App().ProcessEvent(close);
+    Driver().Step(2);
+    EXPECT_EQ(VisibleCount(Text("QUIT")), 1);
+    EXPECT_FALSE(Driver().App().IsQuitRequested());
+    ASSERT_EQ(Active<GameMain>(), main);
+    ASSERT_TRUE(Driver().TapText(Text("YES")));
+    Driver().Step(2);
+    EXPECT_NE(TheTitle(), nullptr);
 }
 
 }  // namespace

@@ -85,6 +85,48 @@ TEST_F(TombTest, PagesHoldSixTombsAndWrapAtBothEnds) {
     }
 }
 
+struct ErasingCase {
+    const char* what;
+    int tombs;
+    int nextPresses;
+    const char* erased;
+    std::string label;
+    std::vector<std::string> shown;
+};
+
+TEST_F(TombTest, ErasingOneTombKeepsTheOthersInOrderAndThePageWhereItCan) {
+    const ErasingCase cases[] = {
+        {"the only tomb of the last page", 7, 1, "T6", "", {"T0", "T1", "T2", "T3", "T4", "T5"}},
+        {"the first of two pages", 8, 0, "T0", "1/2", {"T1", "T2", "T3", "T4", "T5", "T6"}},
+        {"one of the middle page", 13, 1, "T8", "2/2", {"T6", "T7", "T9", "T10", "T11", "T12"}},
+        {"the last of three", 3, 0, "T2", "", {"T0", "T1"}},
+    };
+    Launch();
+    for (const ErasingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<GameState::TombData> tombs(c.tombs);
+        for (int i = 0; i < c.tombs; ++i) tombs[i].name = "T" + std::to_string(i);
+        GameState::getInstance().SetTomb(tombs);
+        Tomb::SetPage(0);
+        ASSERT_TRUE(SceneManager::getInstance().NextScene(SCENE_TOMB));
+        Driver().Step(2);
+        Tomb* tomb = Active<Tomb>();
+        ASSERT_NE(tomb, nullptr);
+        for (int i = 0; i < c.nextPresses; ++i) ASSERT_TRUE(Driver().TapNode(tomb->GetNextButton()));
+        ASSERT_TRUE(Driver().TapText(c.erased));
+        ASSERT_TRUE(Driver().TapText(Text("YES")));
+        EXPECT_EQ(tomb->GetPageLabel()->GetString(), c.label);
+        EXPECT_EQ(ShownNames(), c.shown);
+        EXPECT_EQ(VisibleCount(CountText(c.tombs - 1)), 1);
+        std::vector<std::string> left;
+        for (const GameState::TombData& t : GameState::getInstance().GetTombList()) left.push_back(t.name);
+        std::vector<std::string> expected;
+        for (int i = 0; i < c.tombs; ++i)
+            if ("T" + std::to_string(i) != c.erased) expected.push_back("T" + std::to_string(i));
+        EXPECT_EQ(left, expected);
+    }
+}
+
 TEST_F(TombTest, ErasingTheOnlyTombOfTheLastPageWrapsToTheFirstAndIsWrittenOnLeaving) {
     Tomb* tomb = EnterTombs(7);
     ASSERT_NE(tomb, nullptr);
