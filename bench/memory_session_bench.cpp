@@ -31,6 +31,7 @@
 #include "engine/core/node.h"
 #include "engine/core/tappable.h"
 #include "engine/render/label.h"
+#include "engine/render/texture_cache.h"
 #include "events/event_layer.h"
 #include "game/game_main.h"
 #include "platform/engine_bindings.h"
@@ -142,6 +143,7 @@ class Session {
         engine::FileSystem::Get().SetContentRoot(options.contentRoot);
         engine::FileSystem::Get().SetWritablePath(writable_);
         PrepareGameLaunch(options);
+        engine::TextureCache::Get().Prefetch(StartupPictures());
         engine::ApplicationConfig config;
         config.headless = true;
         if (!app_.Init(config)) return Fail("the engine did not start");

@@ -18,8 +18,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <numeric>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -100,8 +100,7 @@ void Measure(benchmark::State& state, const std::vector<std::string>& extraArgum
     const std::string saveDirectory = mkdtemp(pattern);
     std::vector<std::string> arguments = {Executable(), "--save-dir", saveDirectory};
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
-    double total = 0, best = 0;
-    int64_t runs = 0;
+    std::vector<double> runs;
     for (auto _ : state) {
         std::filesystem::remove_all(saveDirectory);
         std::filesystem::create_directory(saveDirectory);
@@ -110,16 +109,18 @@ void Measure(benchmark::State& state, const std::vector<std::string>& extraArgum
             state.SkipWithError(("the title never showed: " + arguments[0]).c_str());
             break;
         }
-        total += ms;
-        best = runs == 0 ? ms : std::min(best, ms);
-        ++runs;
+        runs.push_back(ms);
     }
     std::error_code ignored;
     std::filesystem::remove_all(saveDirectory, ignored);
-    state.counters["value"] = runs > 0 ? total / static_cast<double>(runs) : 0.0;
-    // On a shared machine the mean carries the others' load; the fastest run is what the
-    // start costs when nothing competes with it.
-    state.counters["best"] = best;
+    if (runs.empty()) return;
+    std::sort(runs.begin(), runs.end());
+    // On a shared machine a few runs meet the others' load: the median is the figure, the
+    // fastest run what the start costs when nothing competes with it.
+    const size_t n = runs.size();
+    state.counters["value"] = n % 2 ? runs[n / 2] : (runs[n / 2 - 1] + runs[n / 2]) / 2;
+    state.counters["best"] = runs.front();
+    state.counters["mean"] = std::accumulate(runs.begin(), runs.end(), 0.0) / static_cast<double>(n);
     state.SetLabel("ms");
 }
 
@@ -137,18 +138,27 @@ class XServer {
             return;
         }
         if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) return;
-        std::vector<std::string> args = {"Xvfb", ":87", "-screen", "0", "800x1200x24", "-nolisten", "tcp"};
+        // The server picks a free display and writes its number once it is ready.
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(ready[1]),
+                                         "-screen",   "0",          "800x1200x24",
+                                         "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (std::string& argument : args) argv.push_back(argument.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&server_, "Xvfb", &actions, nullptr, argv.data(), environ) == 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(800));
-            display_ = ":87";
-        }
+        posix_spawn_file_actions_addclose(&actions, ready[0]);
+        bool spawned = posix_spawnp(&server_, "Xvfb", &actions, nullptr, argv.data(), environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        std::string number;
+        char digit;
+        while (spawned && ::read(ready[0], &digit, 1) == 1 && digit != '\n') number += digit;
+        close(ready[0]);
+        if (!number.empty()) display_ = ":" + number;
     }
     ~XServer() {
         if (server_ > 0) {

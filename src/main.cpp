@@ -17,6 +17,7 @@
 #include "engine/app/log.h"
 #include "engine/app/recording_session.h"
 #include "engine/render/gallery.h"
+#include "engine/render/texture_cache.h"
 #include "platform/engine_bindings.h"
 #include "platform/game_launch.h"
 
@@ -99,6 +100,8 @@ int main(int argc, char** argv) {
         engine::Log("Content: %s not found", options.contentRoot.c_str());
     if (!options.saveDirectory.empty()) files.SetWritablePath(options.saveDirectory);
     PrepareGameLaunch(options);
+    // Read while the window and its renderer open, which take the most of a start.
+    if (!options.engineGallery) engine::TextureCache::Get().Prefetch(StartupPictures());
 
     engine::Application app;
     engine::ApplicationConfig config;

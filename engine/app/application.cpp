@@ -21,6 +21,7 @@
 #include "engine/render/font_provider.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_field.h"
+#include "engine/render/texture_cache.h"
 
 namespace engine {
 namespace {
@@ -231,6 +232,8 @@ void Application::SetWindowIcon(const std::string& path) {
 
 void Application::Shutdown() {
     if (TextField* field = TextField::GetAttached()) field->DetachWithKeyboard();
+    // Pictures still being read ahead finish before the decoders go.
+    TextureCache::Get().DropPrefetched();
     if (window_) SaveWindowState();
     if (renderer_) {
         // Scenes hold pictures of this renderer: they go first, then the fonts.

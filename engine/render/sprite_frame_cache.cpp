@@ -6,6 +6,7 @@
 
 #include "engine/app/files.h"
 #include "engine/app/log.h"
+#include "engine/render/texture_cache.h"
 
 namespace engine {
 namespace {
@@ -85,7 +86,9 @@ bool SpriteFrameCache::LoadSheet(const std::string& descriptionPath) {
         return false;
     }
     // The sheet's picture belongs to its frames alone, so unloading the sheet frees it.
-    auto texture = Texture::FromFile(FolderOf(descriptionPath) + description.image);
+    const std::string picture = FolderOf(descriptionPath) + description.image;
+    auto texture = TextureCache::Get().TakePrefetched(picture);
+    if (!texture) texture = Texture::FromFile(picture);
     if (!texture) {
         Log("Sprite sheet %s refused: its picture %s cannot be read", descriptionPath.c_str(),
             description.image.c_str());
@@ -119,6 +122,13 @@ void SpriteFrameCache::UnloadSheet(const std::string& descriptionPath) {
     if (sheet == sheets_.end()) return;
     for (const std::string& name : sheet->second) frames_.erase(name);
     sheets_.erase(sheet);
+}
+
+std::string SpriteFrameCache::PicturePath(const std::string& descriptionPath) {
+    std::string text;
+    Description description;
+    if (!FileSystem::Get().ReadText(descriptionPath, text) || !Parse(text, description).empty()) return "";
+    return FolderOf(descriptionPath) + description.image;
 }
 
 bool SpriteFrameCache::IsSheetLoaded(const std::string& descriptionPath) const {

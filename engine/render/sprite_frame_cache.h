@@ -21,6 +21,9 @@ class SpriteFrameCache {
     // Forgets the sheet's frames; sprites showing them keep their picture.
     void UnloadSheet(const std::string& descriptionPath);
     bool IsSheetLoaded(const std::string& descriptionPath) const;
+    // The content path of the picture the description names; empty when the description
+    // cannot be read or is refused (LoadSheet says why).
+    static std::string PicturePath(const std::string& descriptionPath);
     // Null for an unknown name.
     std::shared_ptr<const SpriteFrame> GetFrame(const std::string& name) const;
     // Forgets every sheet (tests, language change).

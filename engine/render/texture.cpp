@@ -93,19 +93,27 @@ bool ReadJpegSize(const std::string& path, int& width, int& height) {
     return found;
 }
 
-SDL_Surface* LoadSurface(const std::string& path) {
+enum class Decoded { Ok, NoFile, NoPicture };
+
+// SDL's error text is per thread: it is read where the decoding failed.
+SDL_Surface* DecodeSurface(const std::string& path, Decoded& outcome) {
     std::vector<char> bytes;
     if (!FileSystem::Get().ReadBytes(path, bytes) || bytes.empty()) {
-        Log("Cannot open file : %s", path.c_str());
+        outcome = Decoded::NoFile;
         return nullptr;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    if (surface == nullptr) {
-        Log("Cannot read picture %s: %s", path.c_str(), IMG_GetError());
-        return nullptr;
-    }
+    outcome = surface ? Decoded::Ok : Decoded::NoPicture;
     return ToArgb(surface);
+}
+
+SDL_Surface* LoadSurface(const std::string& path) {
+    Decoded outcome = Decoded::Ok;
+    SDL_Surface* surface = DecodeSurface(path, outcome);
+    if (outcome == Decoded::NoFile) Log("Cannot open file : %s", path.c_str());
+    if (outcome == Decoded::NoPicture) Log("Cannot read picture %s: %s", path.c_str(), IMG_GetError());
+    return surface;
 }
 
 }  // namespace
@@ -126,6 +134,10 @@ void Texture::SetDeferredDecoding(bool deferred) {
     DeferredDecoding() = deferred;
 }
 
+bool Texture::IsDecodingDeferred() {
+    return DeferredDecoding();
+}
+
 std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
     int width = 0, height = 0;
     if (DeferredDecoding() && (ReadPngSize(path, width, height) || ReadJpegSize(path, width, height))) {
@@ -140,6 +152,15 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
     }
     SDL_Surface* surface = LoadSurface(path);
     if (surface == nullptr) return nullptr;
+    return FromDecodedFile(path, surface);
+}
+
+SDL_Surface* Texture::DecodeFile(const std::string& path) {
+    Decoded outcome = Decoded::Ok;
+    return DecodeSurface(path, outcome);
+}
+
+std::shared_ptr<Texture> Texture::FromDecodedFile(const std::string& path, SDL_Surface* surface) {
     // A file can be read again, so its pixels need not stay in memory once uploaded.
     auto texture = FromSurface(surface, false);
     if (texture) texture->path_ = path;

@@ -17,11 +17,18 @@ class Texture {
     // Reads a PNG or JPEG through the file system (content-relative or absolute); null
     // and a log line when it cannot be read. Not cached: see TextureCache.
     static std::shared_ptr<Texture> FromFile(const std::string& path);
+    // The file's pixels in the textures' own format, or null; logs nothing and touches no
+    // renderer, so it may run on any thread (FromFile says what went wrong).
+    static SDL_Surface* DecodeFile(const std::string& path);
+    // The picture of `path` from pixels DecodeFile read from it (taken); like FromFile, it
+    // reads the file again when it has to upload once more.
+    static std::shared_ptr<Texture> FromDecodedFile(const std::string& path, SDL_Surface* surface);
     // While on, a PNG or JPEG file is measured from its header alone and its pixels are read when
     // it is first drawn: for runs that draw almost nothing (the bot), whose start would
     // otherwise be mostly decoding pictures. A damaged picture is then found at its first
     // drawing instead of its loading. Off by default.
     static void SetDeferredDecoding(bool deferred);
+    static bool IsDecodingDeferred();
     // A render target on `renderer` (RGBA), cleared to transparent black; null on failure.
     // Its pixels live only on the renderer and go with it.
     static std::shared_ptr<Texture> CreateTarget(SDL_Renderer* renderer, int width, int height);

@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.h"
 
+#include <SDL_image.h>
+
 #include <iterator>
 
 namespace engine {
@@ -22,11 +24,41 @@ std::shared_ptr<Texture> TextureCache::Load(const std::string& path) {
         found->second.lastUse = ++uses_;
         return found->second.texture;
     }
-    auto texture = Texture::FromFile(path);
+    std::shared_ptr<Texture> texture = TakePrefetched(path);
+    if (!texture) texture = Texture::FromFile(path);
     if (!texture) return nullptr;
     textures_[path] = {texture, ++uses_};
     Trim(texture.get());
     return texture;
+}
+
+void TextureCache::Prefetch(const std::vector<std::string>& paths) {
+    if (Texture::IsDecodingDeferred()) return;
+    // The decoders start here, on this thread: the threads below then find them ready.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    for (const std::string& path : paths) {
+        if (path.empty() || textures_.count(path) || prefetched_.count(path)) continue;
+        prefetched_[path] = std::async(std::launch::async, [path] { return Texture::DecodeFile(path); });
+    }
+}
+
+bool TextureCache::IsPrefetched(const std::string& path) const {
+    return prefetched_.count(path) != 0;
+}
+
+std::shared_ptr<Texture> TextureCache::TakePrefetched(const std::string& path) {
+    auto ahead = prefetched_.find(path);
+    if (ahead == prefetched_.end()) return nullptr;
+    SDL_Surface* surface = ahead->second.get();
+    prefetched_.erase(ahead);
+    return surface ? Texture::FromDecodedFile(path, surface) : nullptr;
+}
+
+void TextureCache::DropPrefetched() {
+    for (auto& entry : prefetched_) {
+        if (SDL_Surface* surface = entry.second.get()) SDL_FreeSurface(surface);
+    }
+    prefetched_.clear();
 }
 
 bool TextureCache::Contains(const std::string& path) const {
@@ -44,6 +76,7 @@ void TextureCache::ReleaseUnshown() {
 }
 
 void TextureCache::Clear() {
+    DropPrefetched();
     textures_.clear();
 }
 

@@ -8,9 +8,11 @@
 // shown is never dropped; one dropped is simply read again when next asked for.
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -22,12 +24,26 @@ class TextureCache {
 
     // The cached texture, loading it on first request; null (logged) when unreadable.
     std::shared_ptr<Texture> Load(const std::string& path);
+    // Starts reading the files on threads of their own, each into memory only: the window
+    // and its renderer can open meanwhile, and Load then waits at most for what is still
+    // being read. Nothing is cached until Load asks; a file that cannot be read is read
+    // again by Load, which says why. Off while pictures are read only when drawn.
+    void Prefetch(const std::vector<std::string>& paths);
+    bool IsPrefetched(const std::string& path) const;
+    // The picture read ahead for `path`, uncached, waiting for it if need be; null when it
+    // was not read ahead or could not be read. For pictures kept outside the cache (a
+    // sprite sheet's).
+    std::shared_ptr<Texture> TakePrefetched(const std::string& path);
+    // Waits for the files still being read and lets every one not asked for go (before the
+    // image decoders shut down).
+    void DropPrefetched();
     bool Contains(const std::string& path) const;
     // Forgets the file; sprites still showing it keep their texture alive.
     void Remove(const std::string& path);
     // Forgets every file nobody shows (a scene change: the next scene's pictures are about
     // to come in while the last one's are still shown).
     void ReleaseUnshown();
+    // Forgets every file, read ahead or not.
     void Clear();
 
     // Pixel bytes (4 a pixel) that files nobody shows may keep; kDefaultByteBudget unless
@@ -48,6 +64,7 @@ class TextureCache {
     void Trim(const Texture* fresh);
 
     std::unordered_map<std::string, Entry> textures_;
+    std::unordered_map<std::string, std::future<SDL_Surface*>> prefetched_;
     size_t budget_ = kDefaultByteBudget;
     uint64_t uses_ = 0;
 };

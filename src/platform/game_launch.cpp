@@ -1,8 +1,10 @@
 #include "platform/game_launch.h"
 
 #include "content/game_setting.h"
+#include "content/json_io.h"
 #include "engine/core/director.h"
 #include "engine/render/font_provider.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "platform/share_and_pause.h"
 #include "scenes/logo_scene.h"
 
@@ -35,6 +37,22 @@ void PrepareGameLaunch(const engine::LaunchOptions& options) {
     if (GameSetting::IsLoadable()) setting.Load();
     if (!options.language.empty()) setting.SetLanguageForRun(LanguageOfID(options.language));
     engine::FontProvider::SetLanguage(setting.GetLanguageID());
+}
+
+std::vector<std::string> StartupPictures() {
+    std::vector<std::string> pictures = {Logo::kPicture};
+    GameSetting& setting = GameSetting::getInstance();
+    pictures.push_back(engine::SpriteFrameCache::PicturePath(setting.GetUIPath(setting.GetLanguageID())));
+    // The catalogue is read later, on the logo; only these two entries are wanted now.
+    Json::Value resources;
+    if (!ParseJson("data/resource.json", resources)) return pictures;
+    for (const Json::Value& element : AsArray(resources)) {
+        const std::string id = JsonString(element, "ID"), path = JsonString(element, "PATH");
+        if (id == "UI_PLIST") pictures.push_back(engine::SpriteFrameCache::PicturePath(path));
+        // A name starting with '#' is a frame of a sheet, not a file.
+        if (id == "TITLE_BACK" && path.rfind('#', 0) != 0) pictures.push_back(path);
+    }
+    return pictures;
 }
 
 DesignArea ChooseDesignArea(engine::Size frame) {

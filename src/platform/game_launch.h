@@ -2,6 +2,9 @@
 // The launch of the game, around the engine's own start: the settings and the language
 // before the window opens; then the design area, the frame interval, the life cycle and
 // the window's close button, and the logo as the first scene.
+#include <string>
+#include <vector>
+
 #include "engine/app/application.h"
 #include "engine/app/launch_options.h"
 #include "engine/core/director.h"
@@ -9,6 +12,9 @@
 // Reads the language list and the stored settings; --lang chooses the language for this
 // run; the font follows the language.
 void PrepareGameLaunch(const engine::LaunchOptions& options);
+// The pictures the logo and the title show first (the logo, both interface sheets, the
+// title's backdrop), which can be read while the window opens.
+std::vector<std::string> StartupPictures();
 // Everything the game sets on the started application before its first frame.
 void StartGame(engine::Application& app);
 

@@ -1,8 +1,13 @@
 #include "scenes/logo_scene.h"
 
+#include <algorithm>
+
 #include "content/game_state.h"
 #include "content/sprite_sheet_hooks.h"
 #include "engine/core/director.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
 #include "scenes/scene_manager.h"
 #include "sound/game_sound.h"
 #include "ui/creation.h"
@@ -31,14 +36,16 @@ Logo::Logo() : engine::LayerColor({255, 255, 255, 255}) {}
 
 bool Logo::init() {
     engine::Size screen = engine::Director::Get().GetVisibleSize();
-    CreateSprite(this, "images/logo.png", screen.width / 2, screen.height / 2);
+    CreateSprite(this, kPicture, screen.width / 2, screen.height / 2);
     Schedule([this](float dt) { Step(dt); });
     return true;
 }
 
 void Logo::Step(float dt) {
-    if (frames > 0) shownFor += dt;
+    // A frame's time is that of the frame before it: the first one only put the logo up.
+    if (frames > 1) shownFor += dt;
     if (++frames >= kFramesBeforeLoading) Load();
+    if (frames == kFramesBeforeLoading + 1) PrepareTitle();
     if (loaded && shownFor >= kLogoSeconds) {
         Unschedule();
         GotoTitle();
@@ -54,6 +61,28 @@ void Logo::Load() {
     GameSound::getInstance().PreloadEffect("ITEM");
     LoadSpriteSheet(state.GetResourcePath("UI_PLIST"));
     state.SetSaveSlot(0);
+}
+
+void Logo::PrepareTitle() {
+    engine::Renderer* renderer = engine::Renderer::Current();
+    // Runs that read pictures only when drawing them have nothing to gain.
+    if (renderer == nullptr || engine::Texture::IsDecodingDeferred()) return;
+    GameState& state = GameState::getInstance();
+    for (const char* id : {"TITLE_BACK", "TITLE", "OK_BUTTON", "SHARE"}) {
+        const ResourceData& picture = state.GetResource(id);
+        engine::TexturePtr texture;
+        if (picture.isFrame) {
+            if (auto frame = engine::SpriteFrameCache::Get().GetFrame(picture.path))
+                texture = frame->GetTexture();
+        } else if (!picture.path.empty()) {
+            texture = engine::TextureCache::Get().Load(picture.path);
+        }
+        if (texture == nullptr ||
+            std::find(titlePictures.begin(), titlePictures.end(), texture) != titlePictures.end())
+            continue;
+        texture->Acquire(renderer->GetSdlRenderer());
+        titlePictures.push_back(texture);
+    }
 }
 
 void Logo::GotoTitle() {

@@ -139,6 +139,27 @@ TEST_F(SpriteSheetTest, BadDescriptionsAreRefusedWholeAndLogged) {
     EXPECT_NE(SpriteFrameCache::Get().GetFrame("taken.png"), nullptr);  // the first sheet is untouched
 }
 
+TEST_F(SpriteSheetTest, ASheetTakesItsPictureReadAheadAndNamesItBeforehand) {
+    Write("ui.json", kGood);
+    Write("bad.json", "{\"format\": \"kalvexa-atlas\", ");
+    EXPECT_EQ(SpriteFrameCache::PicturePath("sheets/ui.json"), "sheets/ui.png");
+    EXPECT_EQ(SpriteFrameCache::PicturePath("sheets/bad.json"), "");
+    EXPECT_EQ(SpriteFrameCache::PicturePath("sheets/absent.json"), "");
+
+    engine::TextureCache::Get().Prefetch({SpriteFrameCache::PicturePath("sheets/ui.json")});
+    ASSERT_TRUE(SpriteFrameCache::Get().LoadSheet("sheets/ui.json"));
+    EXPECT_FALSE(engine::TextureCache::Get().IsPrefetched("sheets/ui.png"));
+    // The picture stays the sheet's own, outside the cache.
+    EXPECT_FALSE(engine::TextureCache::Get().Contains("sheets/ui.png"));
+    auto scene = engine::Scene::Create();
+    auto red = engine::Sprite::CreateWithFrameName("red.png");
+    ASSERT_NE(red, nullptr);
+    red->SetPosition(100, 100);
+    scene->AddChild(red);
+    Show(scene);
+    EXPECT_TRUE(Near(Pixel(100, 100), {255, 0, 0, 255}));
+}
+
 TEST_F(SpriteSheetTest, AnimationsStepThroughSheetFramesOrImageFiles) {
     Write("ui.json", kGood);
     ASSERT_TRUE(SpriteFrameCache::Get().LoadSheet("sheets/ui.json"));
