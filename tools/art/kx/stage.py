@@ -185,7 +185,9 @@ def cubicle():
     out += path("M 168 114 H 192 M 168 124 H 186", stroke=GREY_D, sw=2.5)
     out += circle(180, 100, 4, RED, sw=2) + circle(229, 94, 4, BLUE, sw=2)
     out += rect(60, 150, 50, 60, WHITE, sw=3) + rect(60, 150, 50, 14, RED, sw=3)
-    out += text(85, 200, "D-1", 16, INK)
+    # The day is circled, not written: the boss's desk is this picture mirrored.
+    out += path("M 68 178 H 102 M 68 190 H 102 M 68 202 H 102", stroke=GREY_D, sw=2.5)
+    out += circle(85, 190, 8, "none", stroke=RED, sw=3)
     return out
 
 
