@@ -96,8 +96,12 @@ int main(int argc, char** argv) {
     BindGameToEngine(options);
     engine::FileSystem& files = engine::FileSystem::Get();
     files.SetContentRoot(options.contentRoot);
-    if (!std::filesystem::is_directory(options.contentRoot))
-        engine::Log("Content: %s not found", options.contentRoot.c_str());
+    // Without its content the game could only show an empty title: say so and stop.
+    if (!std::filesystem::is_directory(std::filesystem::path(options.contentRoot) / "data")) {
+        std::cerr << "kalvexa: no game content in " << options.contentRoot
+                  << " (the build puts it in content/ beside the program; --content DIR names another)\n";
+        return 1;
+    }
     if (!options.saveDirectory.empty()) files.SetWritablePath(options.saveDirectory);
     PrepareGameLaunch(options);
     // Read while the window and its renderer open, which take the most of a start.

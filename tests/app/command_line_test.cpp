@@ -53,6 +53,15 @@ class CommandLineTest : public ::testing::Test {
     std::string directory_;
 };
 
+TEST_F(CommandLineTest, AMissingContentDirectoryIsRefusedWithItsName) {
+    for (const std::string& content : {directory_ + "/nothing", directory_}) {
+        Outcome run = RunKalvexa("--headless --frames 3 --save-dir " + directory_ + "/save --content " + content);
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find("no game content in " + content), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("title presented"), std::string::npos) << run.output;
+    }
+}
+
 TEST_F(CommandLineTest, FramesAndScreenshotWriteTheLastFrameAndExitCleanly) {
     std::string png = directory_ + "/x.png";
     Outcome run = RunKalvexa("--headless --frames 3 --seed 7 --lang JPN --save-dir " + directory_ + "/save" +

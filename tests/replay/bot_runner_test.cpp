@@ -9,7 +9,11 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "engine/app/recording_format.h"
 
@@ -141,6 +145,21 @@ TEST_F(BotRunnerTest, AProcessThatDiesAfterItsGamesHasEachPlayedAloneToFindTheOn
     }
     EXPECT_EQ(done.results[0].seed, 10u);
     EXPECT_EQ(done.results[1].seed, 11u);
+}
+
+// Without content every game would wait at an empty title for the soft-lock detector.
+TEST_F(BotRunnerTest, ABotWithoutTheGamesContentRefusesToStart) {
+    const std::string content = (directory_ / "nothing").string();
+    FILE* pipe = popen(("./kalvexa-bot --games 1 --content " + content + " 2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[1024];
+    size_t read;
+    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, read);
+    int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << output;
+    EXPECT_NE(output.find("no game content in " + content), std::string::npos) << output;
 }
 
 }  // namespace

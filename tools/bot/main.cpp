@@ -201,6 +201,11 @@ int main(int argc, char** argv) {
     }
     std::string executable = ThisExecutable(argv[0]);
     if (options.game.contentRoot.empty()) options.game.contentRoot = DefaultContentRoot(executable);
+    // Every game would stand at an empty title until the soft-lock detector gave up on it.
+    if (!fs::is_directory(fs::path(options.game.contentRoot) / "data")) {
+        std::cerr << "kalvexa-bot: no game content in " << options.game.contentRoot << " (--content DIR names it)\n";
+        return kUsageError;
+    }
     options.game.frameSeconds = static_cast<float>(options.frameMs) / 1000.0f;
     options.game.maxSeconds = options.maxHours * 3600;
     if (!options.game.screenshots.empty()) fs::create_directories(options.game.screenshots);
