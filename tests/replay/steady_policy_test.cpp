@@ -3,6 +3,10 @@
 #include "steady_policy.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
 
 #include "bot_game.h"
 #include "content/game_state.h"
@@ -174,6 +178,23 @@ TEST(SteadyGame, StartsFromTheTitleAndKeepsHisWorkerAliveForDays) {
     EXPECT_GE(result.days, 5) << "two minutes of play are fifteen game days at speed 3";
     EXPECT_GE(result.skillLevels, 1);
     EXPECT_FALSE(result.weeklyMoney.empty());
+}
+
+// Seed 7 wins the trial in week 14; at the ending's band he goes back to the title rather
+// than pressing its share button (which would keep a picture in the save directory).
+TEST(SteadyGame, LeavesTheEndingsBandForTheTitle) {
+    char pattern[] = "/tmp/kalvexa-steady-XXXXXX";
+    const std::string directory = mkdtemp(pattern);
+    bot::GameSpec spec;
+    spec.seed = 7;
+    spec.policy = "steady";
+    spec.contentRoot = KALVEXA_CONTENT_DIR;
+    spec.maxSeconds = 3600;
+    spec.writableDirectory = directory;
+    bot::GameResult result = bot::PlayGame(spec);
+    ASSERT_EQ(result.outcome, bot::GameResult::Outcome::Ending) << result.failureDetail;
+    EXPECT_FALSE(std::filesystem::exists(directory + "/screenshot.jpg"));
+    std::filesystem::remove_all(directory);
 }
 
 }  // namespace

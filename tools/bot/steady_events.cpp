@@ -157,6 +157,11 @@ int SteadyPolicy::WeekendChoice(const GameData& game, bool sick, bool shopped) {
 
 BotAction SteadyPolicy::OnEventScreen(const GameView& view, GameData& game) {
     EventLayer* layer = view.main->GetEventLayer();
+    // The ending's band: the run is won and he goes back to the title (sharing is for people;
+    // its button carries a tag that the ways to finish the boss also use).
+    if (view.cleared) {
+        if (const Button* title = ButtonWithKey(view, "BACK_TO_TITLE")) return Press(*title);
+    }
     // The contest of the chosen excuse: its odds were weighed before choosing it.
     if (view.front.size() > 7 && view.front.compare(view.front.size() - 7, 7, "VsLayer") == 0) {
         if (const Button* ok = ButtonWithKey(view, "OK")) return Press(*ok);
