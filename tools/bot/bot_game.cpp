@@ -32,11 +32,11 @@ namespace fs = std::filesystem;
 // depend on its seed alone.
 constexpr int64_t kBotClockStart = 1767225600000000;  // 2026-01-01 00:00 UTC
 
-// The game's writable directory is scratch, thrown away with the game: under the spec's
-// scratch root, or in memory (/dev/shm) where the machine has it, since a game saves,
-// writes its settings and shares a picture many times, and otherwise in the temporary
-// directory. Its name carries the process's id, so a process that dies can be cleaned up
-// after (RemoveScratchOf).
+// The game's writable directory is scratch, thrown away with the game: under the
+// `GameSpec::scratchRoot` a test gives, or in memory (/dev/shm) where the machine has it,
+// since a game saves, writes its settings and shares a picture many times, and otherwise in
+// the temporary directory. Its name carries the process's id, so a process that dies can be
+// cleaned up after (RemoveScratchOf).
 std::string MakeWritableDirectory(const std::string& root) {
     for (const std::string& parent : ScratchRoots(root)) {
         std::error_code failure;
