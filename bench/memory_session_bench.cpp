@@ -25,7 +25,6 @@
 #include "content/game_setting.h"
 #include "content/game_state.h"
 #include "engine/app/application.h"
-#include "engine/app/files.h"
 #include "engine/app/launch_options.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
@@ -34,7 +33,6 @@
 #include "engine/render/texture_cache.h"
 #include "events/event_layer.h"
 #include "game/game_main.h"
-#include "platform/engine_bindings.h"
 #include "platform/game_launch.h"
 #include "scenes/ending_scene.h"
 #include "scenes/scene_manager.h"
@@ -98,17 +96,8 @@ bool ShowsText(engine::Node* node, const std::string& text) {
     return false;
 }
 
-std::string CaptionOf(engine::Node* node) {
-    if (auto* label = dynamic_cast<engine::Label*>(node)) return label->GetString();
-    for (const auto& child : node->GetChildren()) {
-        std::string caption = CaptionOf(child.get());
-        if (!caption.empty()) return caption;
-    }
-    return std::string();
-}
-
 bool HasCaption(engine::Node* node) {
-    return !CaptionOf(node).empty();
+    return !engine::CaptionOf(node).empty();
 }
 
 // Draws one frame in `every` through the real renderer.
@@ -138,11 +127,7 @@ class Session {
         options.contentRoot = ContentRoot();
         options.saveDirectory = writable_;
         options.language = "KOR";
-        engine::SetLaunchOptions(options);
-        BindGameToEngine(options);
-        engine::FileSystem::Get().SetContentRoot(options.contentRoot);
-        engine::FileSystem::Get().SetWritablePath(writable_);
-        PrepareGameLaunch(options);
+        PrepareLaunch(options);
         engine::TextureCache::Get().Prefetch(StartupPictures());
         engine::ApplicationConfig config;
         config.headless = true;
@@ -328,8 +313,9 @@ class Session {
     static std::string DescribeButtons() {
         std::string out;
         for (const engine::TappableButton& button : engine::TappableButtons()) {
-            out += "[" + CaptionOf(button.node) + " at " + std::to_string(static_cast<int>(button.centre.x)) +
-                   "," + std::to_string(static_cast<int>(button.centre.y)) + "] ";
+            out += "[" + engine::CaptionOf(button.node) + " at " +
+                   std::to_string(static_cast<int>(button.centre.x)) + "," +
+                   std::to_string(static_cast<int>(button.centre.y)) + "] ";
         }
         return out;
     }

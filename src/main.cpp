@@ -12,13 +12,11 @@
 #include <string>
 
 #include "engine/app/application.h"
-#include "engine/app/files.h"
 #include "engine/app/launch_options.h"
 #include "engine/app/log.h"
 #include "engine/app/recording_session.h"
 #include "engine/render/gallery.h"
 #include "engine/render/texture_cache.h"
-#include "platform/engine_bindings.h"
 #include "platform/game_launch.h"
 
 namespace {
@@ -92,18 +90,13 @@ int main(int argc, char** argv) {
     }
 
     std::srand(options.hasSeed ? options.seed : static_cast<unsigned>(std::time(nullptr)));
-    engine::SetLaunchOptions(options);
-    BindGameToEngine(options);
-    engine::FileSystem& files = engine::FileSystem::Get();
-    files.SetContentRoot(options.contentRoot);
     // Without its content the game could only show an empty title: say so and stop.
-    if (!std::filesystem::is_directory(std::filesystem::path(options.contentRoot) / "data")) {
+    if (!HasGameContent(options.contentRoot)) {
         std::cerr << "kalvexa: no game content in " << options.contentRoot
                   << " (the build puts it in content/ beside the program; --content DIR names another)\n";
         return 1;
     }
-    if (!options.saveDirectory.empty()) files.SetWritablePath(options.saveDirectory);
-    PrepareGameLaunch(options);
+    PrepareLaunch(options);
     // Read while the window and its renderer open, which take the most of a start.
     if (!options.engineGallery) engine::TextureCache::Get().Prefetch(StartupPictures());
 

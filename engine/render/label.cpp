@@ -179,4 +179,14 @@ void Label::Draw(Canvas& canvas, const DrawState& state) {
                         Color4B(state.color, state.opacity), IsFlippedX());
 }
 
+std::string CaptionOf(const Node* node) {
+    if (node == nullptr) return std::string();
+    if (auto* label = dynamic_cast<const Label*>(node)) return label->GetString();
+    for (const auto& child : node->GetChildren()) {
+        std::string caption = CaptionOf(child.get());
+        if (!caption.empty()) return caption;
+    }
+    return std::string();
+}
+
 }  // namespace engine

@@ -67,4 +67,8 @@ class Label : public Node {
     int renders_ = 0;
 };
 
+// The text of the first label in `node`'s subtree that shows one (the node itself, then its
+// children in order, depth first): what a button says. Empty when none does.
+std::string CaptionOf(const Node* node);
+
 }  // namespace engine

@@ -1,10 +1,14 @@
 #include "platform/game_launch.h"
 
+#include <filesystem>
+
 #include "content/game_setting.h"
 #include "content/json_io.h"
+#include "engine/app/files.h"
 #include "engine/core/director.h"
 #include "engine/render/font_provider.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "platform/engine_bindings.h"
 #include "platform/share_and_pause.h"
 #include "scenes/logo_scene.h"
 
@@ -37,6 +41,20 @@ void PrepareGameLaunch(const engine::LaunchOptions& options) {
     if (GameSetting::IsLoadable()) setting.Load();
     if (!options.language.empty()) setting.SetLanguageForRun(LanguageOfID(options.language));
     engine::FontProvider::SetLanguage(setting.GetLanguageID());
+}
+
+bool HasGameContent(const std::string& contentRoot) {
+    std::error_code failure;
+    return std::filesystem::is_directory(std::filesystem::path(contentRoot) / "data", failure);
+}
+
+void PrepareLaunch(const engine::LaunchOptions& options) {
+    engine::SetLaunchOptions(options);
+    BindGameToEngine(options);
+    engine::FileSystem& files = engine::FileSystem::Get();
+    files.SetContentRoot(options.contentRoot);
+    if (!options.saveDirectory.empty()) files.SetWritablePath(options.saveDirectory);
+    PrepareGameLaunch(options);
 }
 
 std::vector<std::string> StartupPictures() {

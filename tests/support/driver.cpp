@@ -50,15 +50,6 @@ bool ShowsText(engine::Node* node, const std::string& text) {
     return false;
 }
 
-std::string CaptionOf(engine::MenuItem* item) {
-    std::string caption;
-    ForEachNode(item, [&](engine::Node* node) {
-        auto* label = dynamic_cast<engine::Label*>(node);
-        if (label && caption.empty()) caption = label->GetString();
-    });
-    return caption;
-}
-
 }  // namespace
 
 TestDriver::TestDriver() {
@@ -144,7 +135,7 @@ std::vector<TestDriver::Button> TestDriver::TappableButtons() const {
     std::vector<Button> buttons;
     for (const engine::TappableButton& found : engine::TappableButtons()) {
         auto* item = dynamic_cast<engine::MenuItem*>(found.node);
-        buttons.push_back({found.node, found.centre, item ? CaptionOf(item) : std::string()});
+        buttons.push_back({found.node, found.centre, item ? engine::CaptionOf(item) : std::string()});
     }
     return buttons;
 }
@@ -169,7 +160,7 @@ bool TestDriver::TapText(const std::string& text) {
         const char* why = pressable                                            ? ""
                           : !item->IsEnabled() || (menu && !menu->IsEnabled()) ? " (disabled)"
                                                                                : " (covered)";
-        seen += (seen.empty() ? "\"" : ", \"") + CaptionOf(item) + "\"" + why;
+        seen += (seen.empty() ? "\"" : ", \"") + engine::CaptionOf(item) + "\"" + why;
     });
     ADD_FAILURE() << "TapText: no enabled, visible button reads \"" << text
                   << "\" where a finger could press it; buttons shown: " << (seen.empty() ? "none" : seen);

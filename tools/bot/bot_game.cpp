@@ -100,7 +100,8 @@ class BotGame {
 };
 
 bool BotGame::Start(std::string& error) {
-    writable_ = spec_.writableDirectory.empty() ? MakeWritableDirectory(spec_.scratchRoot) : spec_.writableDirectory;
+    writable_ =
+        spec_.writableDirectory.empty() ? MakeWritableDirectory(spec_.scratchRoot) : spec_.writableDirectory;
     if (writable_.empty()) {
         error = "cannot make a writable directory";
         return false;
@@ -335,7 +336,8 @@ bool ReplayGame(const std::string& recording, const GameSpec& spec, const std::f
     GameSpec replayed = spec;
     replayed.seed = loaded.header.seed;
     replayed.language = loaded.header.language;
-    std::string writable = spec.writableDirectory.empty() ? MakeWritableDirectory(spec.scratchRoot) : spec.writableDirectory;
+    std::string writable =
+        spec.writableDirectory.empty() ? MakeWritableDirectory(spec.scratchRoot) : spec.writableDirectory;
     engine::Application app;
     BootOptions boot = BootOptionsFor(replayed, writable);
     bool played = BootGame(app, boot);

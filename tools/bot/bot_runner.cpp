@@ -41,6 +41,11 @@ struct Running {
     std::vector<std::string> recordings, results;
 };
 
+// The progress line counts games by outcome, and failures by their kind.
+std::string TallyKey(const GameResult& result) {
+    return result.outcome == GameResult::Outcome::Failure ? result.failureKind : OutcomeName(result.outcome);
+}
+
 std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -146,7 +151,8 @@ void Batch::Start(const Work& work) {
             result.policy = running.spec.policy;
             result.outcome = GameResult::Outcome::Failure;
             result.failureKind = "exception";
-            result.failureDetail = "the bot could not start " + spec_.executable + ": " + std::strerror(errno);
+            result.failureDetail =
+                "the bot could not start " + spec_.executable + ": " + std::strerror(errno);
             Done(work.index + i, result);
         }
         return;
@@ -176,7 +182,7 @@ void Batch::Done(size_t index, const GameResult& result) {
     results_[index] = result;
     done_[index] = true;
     ++finished_;
-    ++tally_[result.outcome == GameResult::Outcome::Failure ? result.failureKind : OutcomeName(result.outcome)];
+    ++tally_[TallyKey(result)];
     ShowProgress(false);
 }
 
@@ -221,9 +227,7 @@ void Batch::Finished(const Running& running, int status) {
         for (size_t i = running.count; i-- > 0;) {
             --finished_;
             done_[running.index + i] = false;
-            const GameResult& counted = results_[running.index + i];
-            --tally_[counted.outcome == GameResult::Outcome::Failure ? counted.failureKind
-                                                                     : OutcomeName(counted.outcome)];
+            --tally_[TallyKey(results_[running.index + i])];
             if (running.count == 1) {
                 waiting_.push_front({running.index, 1, true, kind, detail});
             } else {
@@ -349,7 +353,8 @@ std::vector<std::string> PlayOneArguments(const GameSpec& spec, const std::strin
         "--result",
         result};
     // Computed once for the batch rather than once a game.
-    if (!spec.contentDigest.empty()) arguments.insert(arguments.end(), {"--content-digest", spec.contentDigest});
+    if (!spec.contentDigest.empty())
+        arguments.insert(arguments.end(), {"--content-digest", spec.contentDigest});
     if (!spec.scratchRoot.empty()) arguments.insert(arguments.end(), {"--scratch", spec.scratchRoot});
     if (spec.writeEveryFrame) arguments.push_back("--every-frame");
     if (spec.trace) arguments.push_back("--trace");

@@ -13,7 +13,6 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
-#include "platform/engine_bindings.h"
 #include "platform/game_launch.h"
 #include "scenes/scene_manager.h"
 #include "sound/game_sound.h"
@@ -31,12 +30,7 @@ bool BootGame(engine::Application& app, const BootOptions& options) {
     launch.language = options.language;
     launch.contentRoot = options.contentRoot;
     launch.saveDirectory = options.writableDirectory;
-    engine::SetLaunchOptions(launch);
-    BindGameToEngine(launch);
-    engine::FileSystem& files = engine::FileSystem::Get();
-    files.SetContentRoot(options.contentRoot);
-    files.SetWritablePath(options.writableDirectory);
-    PrepareGameLaunch(launch);
+    PrepareLaunch(launch);
     // The bot draws a frame in hundreds, if any: pictures are read when first drawn.
     engine::Texture::SetDeferredDecoding(true);
     // Nothing is drawn: a shared screenshot stays blank and labels are only measured until

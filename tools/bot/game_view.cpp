@@ -21,15 +21,6 @@
 namespace bot {
 namespace {
 
-std::string CaptionOf(engine::Node* node) {
-    if (auto* label = dynamic_cast<engine::Label*>(node)) return label->GetString();
-    for (const auto& child : node->GetChildren()) {
-        std::string caption = CaptionOf(child.get());
-        if (!caption.empty()) return caption;
-    }
-    return std::string();
-}
-
 // The node of the first swallowing listener that would claim a touch in the middle of the
 // screen: the modal screen in front, when one is.
 engine::Node* FrontScreen(engine::Node* root) {
@@ -109,7 +100,7 @@ GameView LookAtGame() {
     if (front != scene) view.front = SceneName(*scene) + " > " + view.front;
     if (front == scene) view.front = SceneName(*scene);
     for (const engine::TappableButton& button : engine::TappableButtons()) {
-        view.buttons.push_back({button.node, button.centre, CaptionOf(button.node)});
+        view.buttons.push_back({button.node, button.centre, engine::CaptionOf(button.node)});
     }
     return view;
 }

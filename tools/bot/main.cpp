@@ -8,10 +8,10 @@
 //                                                   bot played it
 //
 // Game i of a batch plays seed S + i; a process plays K games in turn, each from a fresh
-// start, and the same seed and policy always play the same game. Exit status: 0, or 3 when a game failed in a way --fail-on
-// names (all kinds unless told), 1 when the report cannot be written, 2 for a usage error. The balance report
-// goes to DIR/report.json (and the charts to DIR/*.png with --charts), the replays of failed games to
-// DIR/failures/.
+// start, and the same seed and policy always play the same game. Exit status: 0, or 3 when a game failed in a
+// way --fail-on names (all kinds unless told), 1 when the report cannot be written, 2 for a usage error. The
+// balance report goes to DIR/report.json (and the charts to DIR/*.png with --charts), the replays of failed
+// games to DIR/failures/.
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
@@ -26,6 +26,7 @@
 #include "balance_report.h"
 #include "bot_game.h"
 #include "bot_runner.h"
+#include "platform/game_launch.h"
 #include "policy.h"
 
 namespace {
@@ -76,7 +77,7 @@ struct Options {
     double maxHours = 6;
 };
 
-// Games inTurn games from the seed on, one after the other; each one's result is written
+// Plays inTurn games from the seed on, one after the other; each one's result is written
 // as soon as it is over, so the batch knows which game a death of the process cut short.
 int PlayOne(const Options& options) {
     for (int i = 0; i < options.inTurn; ++i) {
@@ -202,8 +203,9 @@ int main(int argc, char** argv) {
     std::string executable = ThisExecutable(argv[0]);
     if (options.game.contentRoot.empty()) options.game.contentRoot = DefaultContentRoot(executable);
     // Every game would stand at an empty title until the soft-lock detector gave up on it.
-    if (!fs::is_directory(fs::path(options.game.contentRoot) / "data")) {
-        std::cerr << "kalvexa-bot: no game content in " << options.game.contentRoot << " (--content DIR names it)\n";
+    if (!HasGameContent(options.game.contentRoot)) {
+        std::cerr << "kalvexa-bot: no game content in " << options.game.contentRoot
+                  << " (--content DIR names it)\n";
         return kUsageError;
     }
     options.game.frameSeconds = static_cast<float>(options.frameMs) / 1000.0f;
