@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/app/files.h"
+#include "engine/app/sdl_threads.h"
 #include "engine/app/log.h"
 
 namespace engine {
@@ -72,6 +73,7 @@ bool AudioEngine::Init() {
 
 void AudioEngine::OpenInBackground() {
     if (open_ || opening_.valid()) return;
+    PrepareSdlForThreads();
     opening_ = std::async(std::launch::async, [this] { return OpenDevice(openingLog_); });
 }
 

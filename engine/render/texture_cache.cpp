@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+#include "engine/app/sdl_threads.h"
+
 namespace engine {
 namespace {
 
@@ -35,6 +37,7 @@ std::shared_ptr<Texture> TextureCache::Load(const std::string& path) {
 void TextureCache::Prefetch(const std::vector<std::string>& paths) {
     if (Texture::IsDecodingDeferred()) return;
     // The decoders start here, on this thread: the threads below then find them ready.
+    PrepareSdlForThreads();
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     for (const std::string& path : paths) {
         if (path.empty() || textures_.count(path) || prefetched_.count(path)) continue;

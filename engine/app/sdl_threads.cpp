@@ -1,0 +1,12 @@
+#include "engine/app/sdl_threads.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+void PrepareSdlForThreads() {
+    // Any feature query makes SDL detect them all and keep the answer.
+    SDL_HasSSE2();
+}
+
+}  // namespace engine
