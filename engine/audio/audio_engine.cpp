@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "engine/app/files.h"
-#include "engine/app/sdl_threads.h"
 #include "engine/app/log.h"
+#include "engine/app/sdl_threads.h"
+#include "engine/audio/ogg_length.h"
 
 namespace engine {
 namespace {
@@ -252,7 +253,21 @@ void AudioEngine::SetMusicOwner(int id) {
 Mix_Chunk* AudioEngine::LoadChunk(const std::string& fullPath) {
     auto found = chunks_.find(fullPath);
     if (found != chunks_.end()) return found->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+    // An effect is decoded whole: its length is known before the decoder runs.
+    std::vector<char> bytes;
+    if (!FileSystem::Get().ReadBytes(fullPath, bytes, FileKind::Sound)) return nullptr;
+    double seconds = 0;
+    if (!OggVorbisSeconds(bytes.data(), bytes.size(), seconds)) {
+        Log("Audio: cannot load %s (it is not an Ogg Vorbis sound)", fullPath.c_str());
+        return nullptr;
+    }
+    if (seconds > kMaxEffectSeconds) {
+        Log("Audio: cannot load %s (it plays for %.0f s, longer than the %.0f s an effect may)",
+            fullPath.c_str(), seconds, kMaxEffectSeconds);
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
     if (!chunk) {
         Log("Audio: cannot load %s (%s)", fullPath.c_str(), Mix_GetError());
         return nullptr;
@@ -264,12 +279,21 @@ Mix_Chunk* AudioEngine::LoadChunk(const std::string& fullPath) {
 Mix_Music* AudioEngine::LoadMusic(const std::string& fullPath) {
     auto found = musics_.find(fullPath);
     if (found != musics_.end()) return found->second;
-    Mix_Music* music = Mix_LoadMUS(fullPath.c_str());
+    std::vector<char> bytes;
+    if (!FileSystem::Get().ReadBytes(fullPath, bytes, FileKind::Sound)) return nullptr;
+    double seconds = 0;
+    if (!OggVorbisSeconds(bytes.data(), bytes.size(), seconds)) {
+        Log("Audio: cannot load %s (it is not an Ogg Vorbis sound)", fullPath.c_str());
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Music* music = stream ? Mix_LoadMUSType_RW(stream, MUS_OGG, 1) : nullptr;
     if (!music) {
         Log("Audio: cannot load %s (%s)", fullPath.c_str(), Mix_GetError());
         return nullptr;
     }
     musics_[fullPath] = music;
+    musicBytes_[fullPath] = std::move(bytes);
     return music;
 }
 
@@ -395,6 +419,7 @@ void AudioEngine::Uncache(const std::string& path) {
     if (music != musics_.end()) {
         Mix_FreeMusic(music->second);
         musics_.erase(music);
+        musicBytes_.erase(fullPath);
     }
 }
 
@@ -404,6 +429,7 @@ void AudioEngine::UncacheAll() {
     for (auto& entry : musics_) Mix_FreeMusic(entry.second);
     chunks_.clear();
     musics_.clear();
+    musicBytes_.clear();
 }
 
 // ---- finish notices

@@ -66,6 +66,19 @@ bool MeasureText(TTF_Font* font, int pixelSize, int wrap, TextAlignment alignmen
     return true;
 }
 
+// No label of the game comes near this; a text from a damaged file may, and laying out
+// megabytes takes minutes and the renderer's stack. Only this much of it is laid out.
+constexpr size_t kLongestLaidOut = 16 * 1024;
+
+// `text` itself, or its first whole characters within the limit, kept in `cut`.
+const std::string& LaidOutPart(const std::string& text, std::string& cut) {
+    if (text.size() <= kLongestLaidOut) return text;
+    size_t end = kLongestLaidOut;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+    cut = text.substr(0, end);
+    return cut;
+}
+
 float MeasureScale() {
     float scale = Director::Get().GetViewScale();
     return scale > 0 ? scale : 1;
@@ -134,19 +147,21 @@ bool Label::Render(float pixelsPerUnit, bool forDrawing) {
     texture_.reset();
     textSize_ = {0, static_cast<float>(TTF_FontHeight(font)) / pixelsPerUnit};
     if (!text_.empty()) {
+        std::string cut;
+        const std::string& text = LaidOutPart(text_, cut);
         TTF_SetFontWrappedAlign(font, WrappedAlign(alignment_));
         int wrap =
             box_.width > 0 ? std::max(1, static_cast<int>(std::lround(box_.width * pixelsPerUnit))) : 0;
         int width = 0, height = 0;
         if (forDrawing || !deferredDrawing) {
-            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), {255, 255, 255, 255},
+            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
                                                                   static_cast<Uint32>(wrap));
             if (surface) {
                 textSize_ = {static_cast<float>(surface->w) / pixelsPerUnit,
                              static_cast<float>(surface->h) / pixelsPerUnit};
                 texture_ = Texture::FromSurface(surface, false);
             }
-        } else if (MeasureText(font, pixelSize, wrap, alignment_, text_, width, height)) {
+        } else if (MeasureText(font, pixelSize, wrap, alignment_, text, width, height)) {
             textSize_ = {static_cast<float>(width) / pixelsPerUnit,
                          static_cast<float>(height) / pixelsPerUnit};
         }

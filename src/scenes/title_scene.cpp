@@ -2,6 +2,8 @@
 
 #include "content/game_setting.h"
 #include "content/game_state.h"
+#include "content/json_io.h"
+#include "content/kept_files.h"
 #include "engine/app/log.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
@@ -10,6 +12,7 @@
 #include "engine/render/texture_cache.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"
+#include "state/player_name.h"
 #include "ui/creation.h"
 #include "ui/custom_message_box.h"
 
@@ -26,7 +29,7 @@ constexpr float kLogoRaise = 230;
 
 bool IsContinuable(const save_file::SlotReport& slot) {
     bool found = slot.found == save_file::SlotFind::Current || slot.found == save_file::SlotFind::Previous;
-    return found && !slot.info["CLEAR"].asBool();
+    return found && !JsonBool(slot.info, "CLEAR");
 }
 
 // What the game does about a damaged save. The log names the file it was kept as.
@@ -78,7 +81,7 @@ bool Title::init() {
     engine::NotificationCenter::Get().AddObserver(this, kQuitNotice,
                                                   [this](const std::string& text) { doNotification(text); });
     GameSound::getInstance().PlayMusic("BGM_TITLE", true);
-    if (!slot.movedAside.empty()) ReportDamage();
+    ReportFiles();
     return true;
 }
 
@@ -118,6 +121,18 @@ void Title::ReportDamage() {
     GameState::getInstance().Warning(this, DamageText(slot));
 }
 
+// Everything found wrong with the player's files since the game started, in one notice:
+// the save, then the settings and progress files, each said once.
+void Title::ReportFiles() {
+    GameState& state = GameState::getInstance();
+    std::string text = slot.movedAside.empty() ? std::string() : DamageText(slot);
+    for (const std::string& key : kept_file::TakeNotices()) {
+        if (!text.empty()) text += "\n\n";
+        text += state.GetSystemString(key);
+    }
+    if (!text.empty()) state.Warning(this, text);
+}
+
 void Title::OnEnterTransitionDidFinish() {
     engine::Layer::OnEnterTransitionDidFinish();
     static bool presentedOnce = false;
@@ -150,8 +165,11 @@ void Title::Continue(engine::MenuItem*) {
     // The files may have changed since the title was built: look again.
     slot = save_file::InspectSlot();
     if (IsContinuable(slot)) {
-        if (slot.info["GAMEOVER"].asBool()) {
-            state.getGame()->NewGame(slot.info["NAME"].asString(), slot.info["EXTRA"].asInt());
+        if (JsonBool(slot.info, "GAMEOVER")) {
+            // The summary is read like the rest of the file: a value of the wrong kind reads
+            // as empty, and the dead worker's name obeys the rule of every name.
+            state.getGame()->NewGame(CleanPlayerName(JsonString(slot.info, "NAME")),
+                                     JsonInt(slot.info, "EXTRA"));
             Leave(SCENE_INPUT_NAME);
             return;
         }

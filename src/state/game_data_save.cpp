@@ -5,6 +5,7 @@
 #include "content/json_io.h"
 #include "content/skill_data.h"
 #include "state/game_data.h"
+#include "state/player_name.h"
 #include "state/save_slots.h"
 
 namespace {
@@ -83,7 +84,7 @@ void GameData::SaveCore(Json::Value& root, Json::Value& info) {
 // by, so a damaged or edited file cannot take a rule outside them.
 void GameData::LoadCore(Json::Value& root) {
     for (int id = 0; id < ASSET_COUNT; ++id) assets[id].Set(JsonInt(root, assets[id].GetName().c_str()));
-    playerName = JsonString(root, "NAME");
+    playerName = CleanPlayerName(JsonString(root, "NAME"));
     day = Clamp(JsonInt(root, "DAY"), 0, kLastSavedDay);
     gameOver = JsonBool(root, "GAMEOVER");
     cleared = JsonBool(root, "CLEAR");

@@ -1,24 +1,37 @@
 // The progress that outlives every run: endings reached, deaths, the name offered for the
 // next worker ("extra.json") and one tomb per death ("tomb.json"). Both files are written
-// whole, at once, whenever they change.
+// whole, at once, whenever they change, and kept like saves: the file each write replaces
+// is kept as the previous generation, and a damaged file is moved aside and the previous
+// one read instead, with a word to the player (kept_files.h).
 #include <climits>
 
 #include "content/game_state.h"
 #include "content/json_io.h"
+#include "content/kept_files.h"
+#include "state/player_name.h"
 
 namespace {
 const char* const kExtraFile = "extra.json";
 const char* const kTombFile = "tomb.json";
+
+// What the title says once when a progress file was found damaged.
+void NoteDamage(kept_file::Found found, const char* restoredKey, const char* resetKey) {
+    if (found == kept_file::Found::Previous) kept_file::AddNotice(restoredKey);
+    if (found == kept_file::Found::Damaged) kept_file::AddNotice(resetKey);
+}
+
 }  // namespace
 
 void GameState::ReadGameData() {
     Json::Value root;
-    if (ReadJson(kExtraFile, root)) {
+    kept_file::Found found = kept_file::ReadJsonObject(kExtraFile, true, root);
+    NoteDamage(found, "PROGRESS_RESTORED", "PROGRESS_RESET");
+    if (found == kept_file::Found::Read || found == kept_file::Found::Previous) {
         for (const Json::Value& ending : JsonArray(root, "CLEAR")) clears.insert(JsonToInt(ending));
-        defaultName = JsonString(root, "NAME");
+        defaultName = CleanPlayerName(JsonString(root, "NAME"));
         deathCount = JsonInt(root, "DEATH");
     } else {
-        // First start, or a file that no longer parses.
+        // First start, or a file that no longer parses and no copy before it.
         defaultName = GetSystemString("DEFAULT_NAME");
         deathCount = 0;
     }
@@ -30,7 +43,7 @@ void GameState::SaveExtra() {
     for (int ending : clears) list.append(ending);
     root["NAME"] = defaultName;
     root["DEATH"] = deathCount;
-    WriteJson(kExtraFile, root);
+    kept_file::WriteJsonObject(kExtraFile, root, true);
 }
 
 void GameState::AddClear(int ending) {
@@ -51,10 +64,12 @@ void GameState::SetDefaultName(const std::string& name) {
 void GameState::ReadTomb() {
     tombs.clear();
     Json::Value root;
-    if (!ReadJson(kTombFile, root)) return;
+    kept_file::Found found = kept_file::ReadJsonObject(kTombFile, true, root);
+    NoteDamage(found, "TOMBS_RESTORED", "TOMBS_RESET");
+    if (found != kept_file::Found::Read && found != kept_file::Found::Previous) return;
     for (const Json::Value& element : JsonArray(root, "TOMB")) {
         TombData tomb;
-        tomb.name = JsonString(element, "NAME");
+        tomb.name = CleanPlayerName(JsonString(element, "NAME"));
         tomb.day = JsonInt(element, "DAY");
         tomb.money = JsonInt(element, "MONEY");
         tomb.reason = JsonInt(element, "REASON");
@@ -83,5 +98,5 @@ void GameState::SaveTomb() {
         element["REASON"] = tomb.reason;
         list.append(element);
     }
-    WriteJson(kTombFile, root);
+    kept_file::WriteJsonObject(kTombFile, root, true);
 }

@@ -18,7 +18,7 @@ class FilesTest : public ::testing::Test {
     void TearDown() override { std::system(("rm -rf " + directory_).c_str()); }
     std::string Read(const std::string& path) {
         std::string text;
-        engine::FileSystem::Get().ReadText(path, text);
+        engine::FileSystem::Get().ReadText(path, text, engine::FileKind::Progress);
         return text;
     }
     std::string directory_;
@@ -71,7 +71,7 @@ TEST_F(FilesTest, ReadResolvesRelativePathsAgainstContentRoot) {
     EXPECT_EQ(Read("save.json"), "{}");
     EXPECT_EQ(Read(target_), "{}");
     std::vector<char> bytes{'x'};
-    EXPECT_FALSE(files.ReadBytes("missing.json", bytes));
+    EXPECT_FALSE(files.ReadBytes("missing.json", bytes, engine::FileKind::Content));
     EXPECT_TRUE(bytes.empty());
     files.Reset();
 }

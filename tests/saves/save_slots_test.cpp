@@ -265,7 +265,7 @@ TEST_F(SaveSlotsTest, TheCommittedCorpusReplays) {
     ASSERT_GE(damaged.size(), 20u);
     for (const std::string& path : damaged) {
         std::vector<char> bytes;
-        ASSERT_TRUE(engine::FileSystem::Get().ReadBytes(path, bytes));
+        ASSERT_TRUE(engine::FileSystem::Get().ReadBytes(path, bytes, engine::FileKind::Save));
         WriteSlot(std::string(bytes.begin(), bytes.end()));
         GameData& game = NewRun();
         Json::Value fresh = Tree(game);
