@@ -217,6 +217,11 @@ FileRead FileSystem::Read(const std::string& path, FileKind kind, size_t count, 
     return FileRead::Read;
 }
 
+bool FileSystem::Admits(const std::string& path, FileKind kind) const {
+    std::vector<char> none;
+    return Read(path, kind, 0, none, nullptr) == FileRead::Read;
+}
+
 bool FileSystem::ReadBytes(const std::string& path, std::vector<char>& out, FileKind kind) const {
     return ReadFile(path, kind, out) == FileRead::Read;
 }

@@ -72,6 +72,9 @@ class FileSystem {
     // what a file's header tells before the whole file is wanted.
     FileRead ReadFileStart(const std::string& path, FileKind kind, size_t count, std::vector<char>& out,
                            std::string* refusal = nullptr) const;
+    // The rule's answer without the bytes: true when the file may be read (a refusal is
+    // logged, a missing file is not).
+    bool Admits(const std::string& path, FileKind kind) const;
     // The same, true only when the file was read.
     bool ReadBytes(const std::string& path, std::vector<char>& out, FileKind kind) const;
     bool ReadText(const std::string& path, std::string& out, FileKind kind) const;

@@ -166,7 +166,7 @@ int AudioEngine::Start(const std::string& path, bool music, bool loop, float vol
     Settle();
     FileSystem& files = FileSystem::Get();
     std::string fullPath = files.FullPath(path);
-    if (path.empty() || !files.Exists(fullPath)) return kInvalidAudioId;
+    if (path.empty() || !files.Admits(fullPath, FileKind::Sound)) return kInvalidAudioId;
     Playback playback;
     playback.path = path;
     playback.music = music;
@@ -392,7 +392,7 @@ bool AudioEngine::Preload(const std::string& path) {
     Settle();
     FileSystem& files = FileSystem::Get();
     std::string fullPath = files.FullPath(path);
-    if (path.empty() || !files.Exists(fullPath)) return false;
+    if (path.empty() || !files.Admits(fullPath, FileKind::Sound)) return false;
     if (!open_) return true;
     return LoadChunk(fullPath) != nullptr;
 }

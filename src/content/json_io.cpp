@@ -32,7 +32,7 @@ bool Parse(const char* bytes, size_t size, const std::string& name, Json::Value&
         bytes += 3;
         size -= 3;
     }
-    std::string fault = engine::JsonLimitFault(bytes, size, kJsonLimits);
+    std::string fault = JsonSizeFault(bytes, size);
     if (!fault.empty()) {
         engine::Log("%s is refused: %s", name.c_str(), fault.c_str());
         engine::Log("open failed : \n %s", name.c_str());
@@ -57,6 +57,10 @@ bool Parse(const char* bytes, size_t size, const std::string& name, Json::Value&
     }
     value = std::move(parsed);
     return true;
+}
+
+std::string JsonSizeFault(const char* bytes, size_t size) {
+    return engine::JsonLimitFault(bytes, size, kJsonLimits);
 }
 
 JsonFile ReadJsonFile(const std::string& path, engine::FileKind kind, Json::Value& value) {

@@ -13,6 +13,8 @@
 // or holding more values than any file of the game (kJsonLimits) is refused before it is
 // parsed. On failure logs "open failed : \n %s" with `name` and returns false.
 bool Parse(const char* bytes, size_t size, const std::string& name, Json::Value& value);
+// Why Parse would refuse the text before parsing it (too deep, too many values), or "".
+std::string JsonSizeFault(const char* bytes, size_t size);
 
 enum class JsonFile {
     Parsed,

@@ -152,14 +152,19 @@ std::string ElementFault(const ContentFile& file, const Json::Value& element) {
 }
 
 std::string FileFault(const ContentFile& file, Json::Value& root) {
-    switch (ReadJsonFile(file.path, engine::FileKind::Content, root)) {
-        case JsonFile::Missing:
+    std::vector<char> bytes;
+    std::string refusal;
+    switch (engine::FileSystem::Get().ReadFile(file.path, engine::FileKind::Content, bytes, &refusal)) {
+        case engine::FileRead::Missing:
             return "it is missing";
-        case JsonFile::Damaged:
-            return "it cannot be read as JSON (the log says why)";
-        case JsonFile::Parsed:
+        case engine::FileRead::Refused:
+            return refusal;
+        case engine::FileRead::Read:
             break;
     }
+    std::string tooLarge = JsonSizeFault(bytes.data(), bytes.size());
+    if (!tooLarge.empty()) return "it is refused: " + tooLarge;
+    if (!Parse(bytes.data(), bytes.size(), file.path, root)) return "it is not JSON";
     if (!root.isArray()) return "it is not a list (a JSON array)";
     if (root.empty() && !file.mayBeEmpty) return "it is empty";
     for (Json::ArrayIndex i = 0; i < root.size(); ++i) {
@@ -200,7 +205,7 @@ std::string ContentFault() {
         if (!found) return std::string("data/language.json: the language ") + id + " is missing";
     }
     for (const std::string& sheet : SheetsNamed(languages, resources)) {
-        if (sheet.empty()) return "data/language.json: a language names no interface sheet";
+        if (sheet.empty()) return "a sprite sheet is named without a path";
         std::string fault = engine::SpriteFrameCache::DescriptionFault(sheet);
         if (!fault.empty()) return sheet + ": " + fault;
     }
