@@ -106,6 +106,11 @@ bool AtomicReplace(const std::string& targetPath, const std::string& tempName,
                    const std::function<bool(std::FILE*)>& writer);
 bool AtomicReplace(const std::string& targetPath, const std::string& tempName, const void* data, size_t size);
 
+// Removes what was left at a temporary's full path before a write makes it anew: a file, a
+// FIFO, or a link by itself (never what it points to), said in the log. False, with nothing
+// removed, when a directory stands there.
+bool ClearTemporary(const std::string& tempPath);
+
 // On by default. Off, AtomicReplace still renames a whole file over the old one but waits
 // for no disk: for runs whose writable directory is scratch thrown away afterwards (the
 // bot), where the syncs are most of a settings change's cost and protect nothing.

@@ -43,14 +43,9 @@ const char* Irreplaceable(const std::string& path) {
     return "it is not a file";
 }
 
-// The temporary is always a new file: whatever was left or planted at its name is removed
-// first (a link by itself, never what it points to), and the open refuses to follow one.
+// The temporary is always a new file, and the open refuses to follow a link to one.
 std::FILE* OpenFreshTemporary(const std::string& tempPath) {
-    if (const char* reason = Irreplaceable(tempPath)) {
-        Log("Refused to write %s: %s", Quoted(tempPath, 160).c_str(), reason);
-        return nullptr;
-    }
-    ::unlink(tempPath.c_str());
+    if (!ClearTemporary(tempPath)) return nullptr;
     int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
     if (file == nullptr) {
@@ -61,6 +56,22 @@ std::FILE* OpenFreshTemporary(const std::string& tempPath) {
 }
 
 }  // namespace
+
+bool ClearTemporary(const std::string& tempPath) {
+    struct stat left;
+    if (::lstat(tempPath.c_str(), &left) != 0) return true;
+    if (S_ISDIR(left.st_mode)) {
+        Log("Refused to write %s: it is a directory, not a file", Quoted(tempPath, 160).c_str());
+        return false;
+    }
+    // An earlier write stopped before its rename, or something was put in its place.
+    Log("Replaced what was left at %s (%s)", Quoted(tempPath, 160).c_str(),
+        S_ISLNK(left.st_mode)   ? "a link, not followed"
+        : S_ISREG(left.st_mode) ? "a file"
+                                : "not a file");
+    ::unlink(tempPath.c_str());
+    return true;
+}
 
 void SetDurableWrites(bool durable) {
     durableWrites = durable;

@@ -69,7 +69,7 @@ void KeepAsPrevious(const std::string& name, const std::vector<char>& bytes) {
     const std::string previous = directory + PreviousName(name);
     const std::string tempName = "tmp.prev" + StemAndExtension(name).second;
     const std::string temp = directory + tempName;
-    std::remove(temp.c_str());
+    if (!engine::ClearTemporary(temp)) return;
     if (::link((directory + name).c_str(), temp.c_str()) == 0 &&
         std::rename(temp.c_str(), previous.c_str()) == 0)
         return;
