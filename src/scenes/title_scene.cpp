@@ -121,16 +121,15 @@ void Title::ReportDamage() {
     GameState::getInstance().Warning(this, DamageText(slot));
 }
 
-// Everything found wrong with the player's files since the game started, in one notice:
-// the save, then the settings and progress files, each said once.
+// Everything found wrong with the player's files since the game started, each said once,
+// one notice at a time: the save first, then the settings and progress files. A notice
+// added later lies over the ones before it, so they are added last first.
 void Title::ReportFiles() {
     GameState& state = GameState::getInstance();
-    std::string text = slot.movedAside.empty() ? std::string() : DamageText(slot);
-    for (const std::string& key : kept_file::TakeNotices()) {
-        if (!text.empty()) text += "\n\n";
-        text += state.GetSystemString(key);
-    }
-    if (!text.empty()) state.Warning(this, text);
+    std::vector<std::string> texts;
+    if (!slot.movedAside.empty()) texts.push_back(DamageText(slot));
+    for (const std::string& key : kept_file::TakeNotices()) texts.push_back(state.GetSystemString(key));
+    for (auto text = texts.rbegin(); text != texts.rend(); ++text) state.Warning(this, *text);
 }
 
 void Title::OnEnterTransitionDidFinish() {

@@ -95,7 +95,8 @@ TEST_F(GameMainQuestionsTest, TheQuitQuestionFitsItsBoxInEveryLanguage) {
         engine::Node* box = question->GetParent();
         engine::Rect picture;  // the box's picture is its largest sprite
         for (const auto& child : box->GetChildren()) {
-            if (dynamic_cast<engine::Sprite*>(child.get()) && child->GetContentSize().height > picture.size.height) {
+            if (dynamic_cast<engine::Sprite*>(child.get()) &&
+                child->GetContentSize().height > picture.size.height) {
                 picture = child->GetBoundingBox();
             }
         }
@@ -218,6 +219,17 @@ TEST_F(GameMainQuestionsTest, AFirstGameOffersTheTutorialOnceAndIsSavedAtOnce) {
     ASSERT_TRUE(GameState::getGame()->Load());
     Enter();
     EXPECT_TRUE(Main().GetEventQueue().empty());
+}
+
+// A save that fails before any save exists must not promise one is kept.
+TEST_F(GameMainQuestionsTest, AFailedFirstSaveSaysThereIsNoEarlierSave) {
+    Start();
+    std::remove(Slot().c_str());
+    ASSERT_EQ(::mkdir((Driver().WritableDirectory() + "tmp.sav").c_str(), 0755), 0);
+    Main().SaveGame();
+    EXPECT_EQ(Driver().Find(Text("SAVE_FAILED")), nullptr);
+    EXPECT_NE(Driver().Find(Text("SAVE_FAILED_FIRST")), nullptr);
+    ::rmdir((Driver().WritableDirectory() + "tmp.sav").c_str());
 }
 
 TEST_F(GameMainQuestionsTest, AFailedAutoSaveWarnsAndKeepsThePreviousSlot) {

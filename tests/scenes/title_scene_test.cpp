@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "content/kept_files.h"
 #include "engine/core/director.h"
 #include "engine/render/font_provider.h"
 #include "events/event_layer.h"
@@ -12,6 +13,7 @@
 #include "scenes/input_name_scene.h"
 #include "scenes/scene_fixture.h"
 #include "state/game_data.h"
+#include "state/save_container.h"
 #include "ui/custom_message_box.h"
 #include "ui/name_change_layer.h"
 
@@ -174,6 +176,59 @@ TEST_F(TitleTest, DamagedSaveNoticesFitTheirBox) {
             Screenshot("title_" + key + "_" + language);
         }
     }
+}
+
+// What was found wrong with the player's files at start is said once, one box after the
+// other, and each text fits its box in every language.
+TEST_F(TitleTest, DamagedProgressFilesAreToldOnceEach) {
+    for (const char* language : {"KOR", "ENG", "JPN"}) {
+        for (bool withPrevious : {false, true}) {
+            Boot(language);
+            WriteFile("setting.json", "garbage");
+            WriteFile("extra.json", "{\"CLEAR\": [1");
+            WriteFile("tomb.json", "[]");
+            if (withPrevious) {
+                WriteFile("extra.prev.json", R"({"CLEAR":[2],"DEATH":1,"NAME":"A"})");
+                WriteFile("tomb.prev.json", R"({"TOMB":[{"NAME":"A","DAY":1,"MONEY":0,"REASON":1}]})");
+            }
+            kept_file::AddNotice("SAVE_DIR_UNUSABLE");
+            Launch(language);
+            std::vector<const char*> keys = {"SAVE_DIR_UNUSABLE", "SETTINGS_RESET"};
+            keys.push_back(withPrevious ? "PROGRESS_RESTORED" : "PROGRESS_RESET");
+            keys.push_back(withPrevious ? "TOMBS_RESTORED" : "TOMBS_RESET");
+            EXPECT_EQ(Boxes(), static_cast<int>(keys.size())) << language;
+            EXPECT_TRUE(Exists("setting.damaged.json") && Exists("extra.damaged.json") &&
+                        Exists("tomb.damaged.json"));
+            for (const char* key : keys) {
+                engine::Node* text = Driver().Find(Text(key));
+                ASSERT_NE(text, nullptr) << language << " " << key;
+                EXPECT_FLOAT_EQ(text->GetScaleX(), 1.0f) << language << " " << key << " is squeezed";
+                EXPECT_FLOAT_EQ(text->GetScaleY(), 1.0f) << language << " " << key << " is squeezed";
+                Screenshot("title_" + std::string(key) + "_" + language);
+                CloseBox();
+            }
+            EXPECT_EQ(Boxes(), 0);
+            // Once: the title built again says nothing more.
+            ASSERT_TRUE(SceneManager::getInstance().NextScene(SCENE_TITLE));
+            Driver().Step(2);
+            EXPECT_EQ(Boxes(), 0) << language;
+        }
+    }
+}
+
+// A save whose summary holds words where its flags belong is read like every other value
+// of a file: the wrong kind reads as empty. It used to throw out of the title.
+TEST_F(TitleTest, ASaveSummaryOfTheWrongKindsStillBuildsTheTitle) {
+    Boot();
+    WriteFile("game0.sav", save_file::EncodeContainer(
+                               std::string(R"({"CLEAR":"yes","GAMEOVER":[1],"NAME":{"a":1},"EXTRA":"x"})"),
+                               std::string(R"({"DAY":3})")));
+    Launch();
+    ASSERT_NE(TheTitle(), nullptr);
+    EXPECT_EQ(VisibleCount(Text("GAME_LOAD")), 1);
+    ASSERT_TRUE(Driver().TapText(Text("GAME_LOAD")));
+    Driver().StepSeconds(1.0f);
+    EXPECT_NE(Active<GameMain>(), nullptr);
 }
 
 TEST_F(TitleTest, OneQuitQuestionHoweverOftenTheBackKeyIsPressed) {
