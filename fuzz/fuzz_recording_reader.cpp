@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes as a recording (--replay FILE), through the reader; what it
 // accepts must write back into lines it accepts again, with the same frames and inputs.
 // Built by scripts/fuzz.sh (make fuzz); seeds are under tests/fixtures/recordings.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,19 +11,30 @@
 
 namespace {
 
-// The recording as the recorder would write it: the header, the runs with each input
-// between them at the frame it came in, and the end line.
+// The recording as the recorder would write it: the header, then the frames, cut where an
+// input came in (the reader joins runs of one length), each input at its frame, and the end.
 std::string Lines(const engine::Recording& recording) {
     std::string text = engine::HeaderLine(recording.header);
-    size_t next = 0;
-    uint64_t frames = 0;
-    for (const engine::FrameRun& run : recording.frames) {
-        while (next < recording.inputs.size() && recording.inputs[next].frame == frames)
-            text += engine::InputLine(recording.inputs[next++]);
-        text += engine::FramesLine(run);
-        frames += run.count;
+    uint64_t written = 0, usedOfRun = 0;
+    size_t run = 0;
+    auto framesUpTo = [&](uint64_t frame) {
+        while (written < frame && run < recording.frames.size()) {
+            const engine::FrameRun& current = recording.frames[run];
+            uint64_t count = std::min(current.count - usedOfRun, frame - written);
+            text += engine::FramesLine({count, current.dt});
+            written += count;
+            usedOfRun += count;
+            if (usedOfRun == current.count) {
+                ++run;
+                usedOfRun = 0;
+            }
+        }
+    };
+    for (const engine::RecordedInput& input : recording.inputs) {
+        framesUpTo(input.frame);
+        text += engine::InputLine(input);
     }
-    while (next < recording.inputs.size()) text += engine::InputLine(recording.inputs[next++]);
+    framesUpTo(UINT64_MAX);
     if (recording.complete) text += engine::EndLine(recording.frameCount);
     return text;
 }

@@ -13,7 +13,7 @@
 #include <string>
 
 // "" when the content under the file system's content root may be played, else the fault:
-// the file, the element and what is wrong with it ("data/item.json: element 4: \"COST\" is
+// the file, the element and what is wrong with it ("data/item.json: element 4 \"COST\" is
 // -5, outside 0 to 1000000").
 std::string ContentFault();
 
