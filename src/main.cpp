@@ -14,10 +14,10 @@
 
 #include "content/kept_files.h"
 #include "engine/app/application.h"
-#include "engine/app/files.h"
 #include "engine/app/launch_options.h"
-#include "engine/app/log.h"
 #include "engine/app/recording_session.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/render/gallery.h"
 #include "engine/render/texture_cache.h"
 #include "platform/content_validation.h"

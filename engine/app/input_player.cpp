@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/app/application.h"
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 #include "engine/render/text_field.h"
 
 namespace engine {

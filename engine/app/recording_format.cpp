@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/app/base64.h"
-#include "engine/app/files.h"
-#include "engine/app/json_limits.h"
-#include "engine/app/quoted.h"
+#include "engine/base/files.h"
+#include "engine/base/json_limits.h"
+#include "engine/base/quoted.h"
 
 namespace engine {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "engine/app/files.h"
-#include "engine/app/json_limits.h"
-#include "engine/app/log.h"
-#include "engine/app/quoted.h"
+#include "engine/base/files.h"
+#include "engine/base/json_limits.h"
+#include "engine/base/log.h"
+#include "engine/base/quoted.h"
 #include "engine/render/texture_cache.h"
 
 namespace engine {

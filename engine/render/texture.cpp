@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/app/files.h"
-#include "engine/app/log.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/render/picture_header.h"
 
 namespace engine {

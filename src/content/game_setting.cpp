@@ -5,7 +5,7 @@
 
 #include "content/json_io.h"
 #include "content/kept_files.h"
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 
 namespace {
 

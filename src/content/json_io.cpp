@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/app/files.h"
-#include "engine/app/json_limits.h"
-#include "engine/app/log.h"
+#include "engine/base/files.h"
+#include "engine/base/json_limits.h"
+#include "engine/base/log.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 
 // Parses a byte buffer (a leading UTF-8 byte-order mark is skipped). A text nesting deeper
 // or holding more values than any file of the game (kJsonLimits) is refused before it is

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "content/json_io.h"
-#include "engine/app/files.h"
-#include "engine/app/log.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 
 namespace kept_file {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/json_io.h"
-#include "engine/app/files.h"
-#include "engine/app/quoted.h"
+#include "engine/base/files.h"
+#include "engine/base/quoted.h"
 #include "engine/render/sprite_frame_cache.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "content/game_state.h"
 #include "content/json_io.h"
 #include "content/kept_files.h"
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "content/kept_files.h"
-#include "tests/content/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 
 namespace {
 

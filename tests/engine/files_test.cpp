@@ -1,4 +1,4 @@
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/app/json_limits.h"
+#include "engine/base/json_limits.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "engine/core/notification_center.h"
-#include "game_main_fixture.h"
 #include "scenes/title_scene.h"
+#include "support/game_main_fixture.h"
 #include "ui/ability_layer.h"
 #include "ui/custom_message_box.h"
 #include "ui/item_layer.h"

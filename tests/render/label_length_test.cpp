@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/render/label.h"
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 

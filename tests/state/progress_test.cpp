@@ -4,7 +4,7 @@
 
 #include "content/kept_files.h"
 #include "state/player_name.h"
-#include "tests/content/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 
 namespace {
 

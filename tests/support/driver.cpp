@@ -10,9 +10,9 @@
 #include <functional>
 
 #include "content/kept_files.h"
-#include "engine/app/files.h"
 #include "engine/app/launch_options.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/base/files.h"
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"
 #include "engine/core/tappable.h"

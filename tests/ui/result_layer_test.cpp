@@ -4,9 +4,9 @@
 
 #include "content/text_assembly.h"
 #include "events/event_layer.h"
-#include "game/game_main_fixture.h"
-#include "screen_fixture.h"
 #include "support/button_gaps.h"
+#include "support/game_main_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/app/files.h"
-#include "engine/app/log.h"
-#include "engine/app/quoted.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/quoted.h"
 
 namespace engine {
 namespace {

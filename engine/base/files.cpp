@@ -1,4 +1,4 @@
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/app/log.h"
-#include "engine/app/quoted.h"
+#include "engine/base/log.h"
+#include "engine/base/quoted.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/app/quoted.h"
+#include "engine/base/quoted.h"
 
 #include <cstdint>
 #include <cstdio>
