@@ -7,6 +7,7 @@
 #include "engine/core/actions.h"
 #include "game/game_main.h"
 #include "state/game_data.h"
+#include "state/mini_event_weight.h"
 #include "state/random.h"
 
 namespace {
@@ -73,7 +74,7 @@ void GameMain::RandomEventSetting() {
     // A weight of 0 or below never enters the plan.
     std::vector<size_t> entries;
     for (size_t i = 0; i < list.size(); ++i) {
-        int weight = std::min(list[i]->GetEventPercent(), kMaxMiniEventWeight);
+        int weight = std::min(GetEventPercent(*list[i], game), kMaxMiniEventWeight);
         for (int n = 0; n < weight; ++n) entries.push_back(i);
     }
     std::mt19937 generator(ShuffleSeed());
