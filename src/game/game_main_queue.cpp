@@ -5,6 +5,7 @@
 #include "content/game_state.h"
 #include "content/mini_event.h"
 #include "engine/core/actions.h"
+#include "events/event_layer.h"
 #include "game/game_main.h"
 #include "state/game_data.h"
 #include "state/mini_event_weight.h"
@@ -64,6 +65,10 @@ void GameMain::RemoveEvent(int type) {
 void GameMain::Die(int cause) {
     eventQueue.clear();
     AddEvent(ToInt(EventType::Death), cause);
+}
+
+void GameMain::Accuse() {
+    if (eventLayer) eventLayer->SetEvent(EventData(ToInt(EventType::Accuse), 0));
 }
 
 void GameMain::RandomEventSetting() {
