@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/base/files.h"
-#include "engine/base/sdl_threads.h"
 #include "engine/base/log.h"
+#include "engine/base/sdl_threads.h"
 
 namespace engine {
 namespace {
