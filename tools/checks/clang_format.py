@@ -13,9 +13,10 @@ import shutil
 import subprocess
 import sys
 
+import repository
+
 WANTED_MAJOR = 14
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
-SKIPPED_TOP_FOLDERS = ("build", ".git", "node_modules")
 # Files are handed over in batches, well inside any command-line limit.
 BATCH = 200
 
@@ -38,18 +39,13 @@ def find_clang_format():
 def our_sources(root):
     """The C++ files of the checkout that git does not ignore (new ones not yet added among
     them), or every one outside the build folders when the tree is not a git checkout."""
-    listed = subprocess.run(["git", "-C", root, "ls-files", "-z", "--cached", "--others", "--exclude-standard",
-                             "*.cpp", "*.h", "*.cc", "*.hpp"], capture_output=True)
+    patterns = ["*" + suffix for suffix in SOURCE_SUFFIXES]
+    listing = ["git", "-C", root, "ls-files", "-z", "--cached", "--others", "--exclude-standard"]
+    listed = subprocess.run(listing + patterns, capture_output=True)
     if listed.returncode == 0:
         paths = {p for p in listed.stdout.decode().split("\0") if p}
         return sorted(p for p in paths if os.path.isfile(os.path.join(root, p)))
-    found = []
-    for directory, subfolders, files in os.walk(root):
-        relative = os.path.relpath(directory, root)
-        if relative == ".":
-            subfolders[:] = [s for s in subfolders if not s.startswith(SKIPPED_TOP_FOLDERS)]
-        found += [os.path.normpath(os.path.join(relative, f)) for f in files if f.endswith(SOURCE_SUFFIXES)]
-    return sorted(found)
+    return repository.files_under(root, SOURCE_SUFFIXES)
 
 
 def files_that_disagree(clang_format, root, files):
@@ -58,30 +54,32 @@ def files_that_disagree(clang_format, root, files):
         batch = files[start:start + BATCH]
         run = subprocess.run([clang_format, "--dry-run", "--Werror", "--style=file"] + batch, cwd=root,
                              capture_output=True, text=True)
-        for line in run.stderr.splitlines():
-            match = re.match(r"^(.+?):\d+:\d+: (error|warning):", line)
-            if match:
-                disagreeing.add(os.path.normpath(match.group(1)))
-        if run.returncode != 0 and not disagreeing:
+        found = {os.path.normpath(match.group(1)) for match in
+                 (re.match(r"^(.+?):\d+:\d+: (error|warning):", line) for line in run.stderr.splitlines())
+                 if match}
+        if run.returncode != 0 and not found:
             raise RuntimeError(f"clang-format failed: {run.stderr.strip()}")
+        disagreeing |= found
     return sorted(disagreeing)
 
 
-def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    root = argv[1] if len(argv) > 1 else os.path.dirname(os.path.dirname(here))
+def check(root):
     clang_format, seen = find_clang_format()
     if clang_format is None:
-        print(f"No clang-format {WANTED_MAJOR} found (scripts/deps.sh installs Debian's package "
-              f"clang-format); found instead: {', '.join(seen) or 'none'}")
-        return 1
-    disagreeing = files_that_disagree(clang_format, root, our_sources(root))
-    for path in disagreeing:
-        print(f"{path}: not as clang-format writes it")
-    if disagreeing:
-        print(f"{len(disagreeing)} file(s) to format: `make format` mends them")
-        return 1
-    return 0
+        return [f"No clang-format {WANTED_MAJOR} found (scripts/deps.sh installs Debian's package "
+                f"clang-format); found instead: {', '.join(seen) or 'none'}; nothing was checked"]
+    return [f"{path}: not as clang-format writes it"
+            for path in files_that_disagree(clang_format, root, our_sources(root))]
+
+
+def summary(problems):
+    if problems[0].startswith("No clang-format"):
+        return "The format could not be checked"
+    return f"{len(problems)} file(s) to format: `make format` mends them"
+
+
+def main(argv):
+    return repository.run(argv, check, summary)
 
 
 if __name__ == "__main__":

@@ -18,22 +18,13 @@ import os
 import re
 import sys
 
-SKIPPED_TOP_FOLDERS = ("build", ".git", "node_modules")
+import repository
+from repository import SKIPPED_TOP_FOLDERS
+
 CODE_SPAN = re.compile(r"(?<!`)`([^`\n]+)`(?!`)")
 LINK = re.compile(r"\]\(([^)\s]+)\)")
 PATH_WORD = re.compile(r"^(\./)?[A-Za-z0-9_.\-]+(/[A-Za-z0-9_.\-]*)+$")
 FENCE = re.compile(r"^\s*(```|~~~)")
-
-
-def guides(root):
-    found = []
-    for directory, subfolders, files in os.walk(root):
-        relative = os.path.relpath(directory, root)
-        if relative == ".":
-            subfolders[:] = [s for s in subfolders if not s.startswith(SKIPPED_TOP_FOLDERS)]
-        subfolders[:] = [s for s in subfolders if s != "node_modules"]
-        found += [os.path.normpath(os.path.join(relative, f)) for f in files if f.endswith(".md")]
-    return sorted(found)
 
 
 def folders_a_path_may_start_with(root):
@@ -75,7 +66,7 @@ def worth_checking(path):
 def check(root):
     problems = []
     top, inner = folders_a_path_may_start_with(root)
-    for guide in guides(root):
+    for guide in repository.files_under(root, (".md",)):
         here = os.path.dirname(guide)
         with open(os.path.join(root, guide), encoding="utf-8") as source:
             text = source.read()
@@ -106,15 +97,8 @@ def check(root):
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    root = argv[1] if len(argv) > 1 else os.path.dirname(os.path.dirname(here))
-    problems = check(root)
-    for problem in problems:
-        print(problem)
-    if problems:
-        print(f"{len(problems)} path(s) named in the guides that do not exist")
-        return 1
-    return 0
+    return repository.run(argv, check,
+                          lambda problems: f"{len(problems)} path(s) named in the guides that do not exist")
 
 
 if __name__ == "__main__":

@@ -6,13 +6,7 @@ import tempfile
 import unittest
 
 import doc_paths
-
-
-def write(root, path, text=""):
-    full = os.path.join(root, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as out:
-        out.write(text)
+from repository import write_file as write
 
 
 class DocPathsTest(unittest.TestCase):

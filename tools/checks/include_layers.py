@@ -15,6 +15,8 @@ import os
 import re
 import sys
 
+import repository
+
 # Lowest first. "tests/*" stands for every folder of tests/ not named on another line.
 LAYERS = [
     ["engine/base"],  # log, files, threads: what every part of the engine takes
@@ -38,8 +40,6 @@ LAYERS = [
 INCLUDE_ROOTS = ["", "src", "tests", "tools/bot"]
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
-# What the build makes and what is not ours.
-SKIPPED_TOP_FOLDERS = ("build", ".git", "node_modules")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
@@ -61,18 +61,6 @@ def rank_of(folder):
         if any("*" in name and fnmatch.fnmatch(folder, name) for name in names):
             return rank
     return None
-
-
-def source_files(root):
-    found = []
-    for directory, subfolders, files in os.walk(root):
-        relative = os.path.relpath(directory, root)
-        if relative == ".":
-            subfolders[:] = [s for s in subfolders if not s.startswith(SKIPPED_TOP_FOLDERS)]
-        for name in files:
-            if name.endswith(SOURCE_SUFFIXES):
-                found.append(os.path.normpath(os.path.join(relative, name)))
-    return sorted(found)
 
 
 def resolve(root, including, name):
@@ -99,7 +87,7 @@ def check(root):
     """Every breach of the layers under root, one readable line each."""
     problems = []
     unplaced = set()
-    for path in source_files(root):
+    for path in repository.files_under(root, SOURCE_SUFFIXES):
         here = folder_of(path)
         here_rank = rank_of(here)
         if here_rank is None:
@@ -123,18 +111,13 @@ def check(root):
     return problems
 
 
+def summary(problems):
+    lines = [f"{len(problems)} include(s) against the layers; the layers, lowest first:"]
+    return "\n".join(lines + ["  " + ", ".join(names) for names in LAYERS])
+
+
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    root = argv[1] if len(argv) > 1 else os.path.dirname(os.path.dirname(here))
-    problems = check(root)
-    for problem in problems:
-        print(problem)
-    if problems:
-        print(f"{len(problems)} include(s) against the layers; the layers, lowest first:")
-        for names in LAYERS:
-            print("  " + ", ".join(names))
-        return 1
-    return 0
+    return repository.run(argv, check, summary)
 
 
 if __name__ == "__main__":

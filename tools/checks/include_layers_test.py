@@ -8,21 +8,16 @@ import tempfile
 import unittest
 
 import include_layers
+from repository import write_file as write
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-
-
-def write(root, path, text=""):
-    full = os.path.join(root, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as out:
-        out.write(text)
 
 
 class SmallTreeTest(unittest.TestCase):
     def setUp(self):
         self.root = tempfile.mkdtemp(prefix="include-layers-")
-        for path in ["engine/base/log.h", "engine/core/node.h", "engine/render/sprite.h", "engine/audio/audio.h",
+        for path in ["engine/base/log.h", "engine/core/node.h", "engine/render/sprite.h",
+                     "engine/audio/audio.h",
                      "src/content/game_state.h", "src/state/game_data.h", "src/sound/game_sound.h",
                      "src/ui/creation.h", "src/events/event_layer.h", "src/scenes/scene_manager.h",
                      "tests/support/driver.h", "tests/ui/screen_fixture.h", "tests/events/event_fixture.h",
@@ -80,8 +75,8 @@ class SmallTreeTest(unittest.TestCase):
         self.assertIn("src/network: a folder of C++ with no place in the layers", problems[0])
 
     def test_a_commented_include_is_no_include(self):
-        self.assertEqual(self.problems_with("src/ui/tip_layer.cpp", "\n// #include \"scenes/scene_manager.h\"\n"),
-                         [])
+        commented = '\n// #include "scenes/scene_manager.h"\n'
+        self.assertEqual(self.problems_with("src/ui/tip_layer.cpp", commented), [])
 
     def test_the_build_folders_are_not_read(self):
         self.assertEqual(self.problems_with("build-asan/src/ui/x.cpp", '"scenes/scene_manager.h"'), [])
@@ -94,7 +89,8 @@ class PlantedInTheRepositoryTest(unittest.TestCase):
         self.root = tempfile.mkdtemp(prefix="include-layers-repo-")
         for top in ["engine", "src", "tests", "tools", "bench", "fuzz"]:
             shutil.copytree(os.path.join(REPOSITORY, top), os.path.join(self.root, top),
-                            ignore=shutil.ignore_patterns("fixtures", "__pycache__", "*.png", "*.ogg", "*.svg"))
+                            ignore=shutil.ignore_patterns("fixtures", "__pycache__", "*.png", "*.ogg",
+                                                          "*.svg"))
 
     def tearDown(self):
         shutil.rmtree(self.root)
