@@ -41,7 +41,9 @@ INCLUDE_ROOTS = ["", "src", "tests", "tools/bot"]
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+# A quoted include, or one in angle brackets (which the compiler looks for only on the include
+# paths): our headers can be named either way.
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 
 
 def folder_of(path):
@@ -63,9 +65,9 @@ def rank_of(folder):
     return None
 
 
-def resolve(root, including, name):
+def resolve(root, including, name, quoted=True):
     """The repository path an include names, or None for a header that is not ours."""
-    for base in [os.path.dirname(including)] + INCLUDE_ROOTS:
+    for base in ([os.path.dirname(including)] if quoted else []) + INCLUDE_ROOTS:
         candidate = os.path.normpath(os.path.join(base, name))
         if not candidate.startswith("..") and os.path.isfile(os.path.join(root, candidate)):
             return candidate
@@ -78,7 +80,8 @@ def includes_of(root, path):
         for number, line in enumerate(source, 1):
             match = INCLUDE.match(line)
             if match:
-                target = resolve(root, path, match.group(1))
+                quoted = match.group(1) is not None
+                target = resolve(root, path, match.group(1) if quoted else match.group(2), quoted)
                 if target is not None:
                     yield number, target
 

@@ -40,6 +40,7 @@ class SmallTreeTest(unittest.TestCase):
             ("tests/ui/tip_test.cpp", '"support/driver.h"'),
             ("tests/replay/bot_test.cpp", '"bot_game.h"'),  # the bot's own include path
             ("src/ui/tip_layer.cpp", "<vector>"),
+            ("src/ui/tip_layer.cpp", "<creation.h>"),  # brackets skip the file's own folder
             ("src/ui/tip_layer.cpp", '"json/json.h"'),  # not ours
             ("src/ui/tip_layer.cpp", '"src/missing.h"'),
         ]
@@ -55,6 +56,7 @@ class SmallTreeTest(unittest.TestCase):
             ("src/content/item.cpp", '"state/game_data.h"', "src/state sits above src/content"),
             ("src/ui/system_layer.cpp", '"scenes/scene_manager.h"', "src/scenes sits above src/ui"),
             ("src/ui/result_layer.cpp", '"../events/event_layer.h"', "src/events sits above src/ui"),
+            ("src/content/item.cpp", "<state/game_data.h>", "src/state sits above src/content"),
             ("src/state/economy.cpp", '"sound/game_sound.h"', "src/state and src/sound sit side by side"),
             ("engine/audio/audio.cpp", '"engine/render/sprite.h"', "engine/audio and engine/render sit side"),
             ("tests/ui/shop_test.cpp", '"events/event_fixture.h"', "tests/ui and tests/events sit side"),
