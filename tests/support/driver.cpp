@@ -22,6 +22,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/text_field.h"
 #include "engine/render/texture_cache.h"
+#include "scenes/scene_manager.h"
 #include "state/random.h"
 
 namespace kalvexa_test {
@@ -77,6 +78,7 @@ void TestDriver::Boot(const Options& options) {
     launch.language = options.language;
     engine::SetLaunchOptions(launch);
     SeedRandom(options.seed);
+    InstallSceneNavigator();
     engine::FontProvider::SetLanguage(options.language);
     engine::ApplicationConfig config;
     config.headless = true;
