@@ -56,6 +56,15 @@ int MixerVolume(float factor) {
     return static_cast<int>(std::lround(std::clamp(factor, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// The bytes of a sound file under the file rule, and how long it plays; false (logged) when
+// it cannot be read or is not Ogg Vorbis, the one format the game's decoders are given.
+bool ReadOggFile(const std::string& fullPath, std::vector<char>& bytes, double& seconds) {
+    if (!FileSystem::Get().ReadBytes(fullPath, bytes, FileKind::Sound)) return false;
+    if (OggVorbisSeconds(bytes.data(), bytes.size(), seconds)) return true;
+    Log("Audio: cannot load %s (it is not an Ogg Vorbis sound)", fullPath.c_str());
+    return false;
+}
+
 }  // namespace
 
 AudioEngine& AudioEngine::Get() {
@@ -255,12 +264,8 @@ Mix_Chunk* AudioEngine::LoadChunk(const std::string& fullPath) {
     if (found != chunks_.end()) return found->second;
     // An effect is decoded whole: its length is known before the decoder runs.
     std::vector<char> bytes;
-    if (!FileSystem::Get().ReadBytes(fullPath, bytes, FileKind::Sound)) return nullptr;
     double seconds = 0;
-    if (!OggVorbisSeconds(bytes.data(), bytes.size(), seconds)) {
-        Log("Audio: cannot load %s (it is not an Ogg Vorbis sound)", fullPath.c_str());
-        return nullptr;
-    }
+    if (!ReadOggFile(fullPath, bytes, seconds)) return nullptr;
     if (seconds > kMaxEffectSeconds) {
         Log("Audio: cannot load %s (it plays for %.0f s, longer than the %.0f s an effect may)",
             fullPath.c_str(), seconds, kMaxEffectSeconds);
@@ -280,12 +285,8 @@ Mix_Music* AudioEngine::LoadMusic(const std::string& fullPath) {
     auto found = musics_.find(fullPath);
     if (found != musics_.end()) return found->second;
     std::vector<char> bytes;
-    if (!FileSystem::Get().ReadBytes(fullPath, bytes, FileKind::Sound)) return nullptr;
     double seconds = 0;
-    if (!OggVorbisSeconds(bytes.data(), bytes.size(), seconds)) {
-        Log("Audio: cannot load %s (it is not an Ogg Vorbis sound)", fullPath.c_str());
-        return nullptr;
-    }
+    if (!ReadOggFile(fullPath, bytes, seconds)) return nullptr;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Music* music = stream ? Mix_LoadMUSType_RW(stream, MUS_OGG, 1) : nullptr;
     if (!music) {

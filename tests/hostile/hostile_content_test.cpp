@@ -20,6 +20,7 @@
 #include "engine/render/label.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture.h"
+#include "game_boot.h"
 #include "hostile_guard.h"
 #include "platform/content_validation.h"
 #include "platform/game_launch.h"
@@ -43,11 +44,7 @@ class HostileContentTest : public ::testing::Test {
     void TearDown() override {
         engine::SetLogSink(nullptr);
         driver_.reset();
-        SceneManager::Reset();
-        GameState::Reset();
-        GameSetting::Reset();
-        GameSound::Reset();
-        SetSpriteSheetHooks(nullptr, nullptr);
+        kalvexa_hostile::ResetGame();
         engine::FileSystem::Get().Reset();
     }
 
@@ -105,6 +102,16 @@ class HostileContentTest : public ::testing::Test {
         Mirror();
         change();
         RefusedAtStart(name, file, fault);
+    }
+
+    // A case of the reading table: a fresh mirror, one change, then what the log says
+    // while `use` reads the content as it stands.
+    void Read(const std::string& name, const std::function<void()>& change, const std::function<void()>& use,
+              const std::string& fault) {
+        Mirror();
+        change();
+        box_.Case(
+            name, [&] { return Logged(use); }, fault);
     }
 
     // What the engine logs while `use` reads the content as it stands.
@@ -254,11 +261,8 @@ TEST_F(HostileContentTest, HostilePicturesAndSoundsAreRefusedWhereTheyAreRead) {
     engine::AudioEngine& audio = engine::AudioEngine::Get();
     auto picture = [this](const std::string& name, const std::string& file,
                           const std::function<void()>& change, const std::string& fault) {
-        Mirror();
-        change();
-        box_.Case(
-            name, [&] { return Logged([&] { EXPECT_EQ(engine::Texture::FromFile(file), nullptr); }); },
-            fault);
+        Read(
+            name, change, [&] { EXPECT_EQ(engine::Texture::FromFile(file), nullptr); }, fault);
     };
     const std::string png = "images/account_back.png";
     std::string bmp = std::string("BM", 2) + std::string(60, '\0');
@@ -293,16 +297,13 @@ TEST_F(HostileContentTest, HostilePicturesAndSoundsAreRefusedWhereTheyAreRead) {
         "a picture of 40 MB", png, [&] { Put(png, std::string(40 << 20, '\0')); }, "more than the");
 
     auto sheet = [this](const std::string& name, const std::string& frames, const std::string& fault) {
-        Mirror();
-        Put("images/ui.json",
-            R"({"format":"kalvexa-atlas","image":"ui.png","frames":{"x.png":)" + frames + "}}");
-        box_.Case(
+        Read(
             name,
             [&] {
-                return Logged(
-                    [] { EXPECT_FALSE(engine::SpriteFrameCache::Get().LoadSheet("images/ui.json")); });
+                Put("images/ui.json",
+                    R"({"format":"kalvexa-atlas","image":"ui.png","frames":{"x.png":)" + frames + "}}");
             },
-            fault);
+            [] { EXPECT_FALSE(engine::SpriteFrameCache::Get().LoadSheet("images/ui.json")); }, fault);
         engine::SpriteFrameCache::Get().Clear();
     };
     sheet("a frame at the int limit", R"({"x":2147483647,"y":0,"w":2147483647,"h":1})",
@@ -311,15 +312,11 @@ TEST_F(HostileContentTest, HostilePicturesAndSoundsAreRefusedWhereTheyAreRead) {
     sheet("a frame of fractions", R"({"x":0.5,"y":0,"w":1,"h":1})", "is not a rectangle");
 
     auto sound = [&](const std::string& name, const std::function<void()>& change, const std::string& fault) {
-        Mirror();
-        change();
-        box_.Case(
-            name,
+        Read(
+            name, change,
             [&] {
-                return Logged([&] {
-                    EXPECT_FALSE(audio.Preload("sounds/effects/dice.ogg"));
-                    audio.Uncache("sounds/effects/dice.ogg");
-                });
+                EXPECT_FALSE(audio.Preload("sounds/effects/dice.ogg"));
+                audio.Uncache("sounds/effects/dice.ogg");
             },
             fault);
     };
@@ -350,13 +347,7 @@ TEST_F(HostileContentTest, TheTitleComesUpWithoutABackdropOfA24000PixelSquare) {
         "the title's backdrop 24000 pixels square",
         [&] {
             return Logged([&] {
-                driver_ = std::make_unique<kalvexa_test::TestDriver>(
-                    kalvexa_test::TestDriver::Options{20240101, box_.Content().string(), "ENG"});
-                SetSpriteSheetHooks(
-                    [](const std::string& path) { engine::SpriteFrameCache::Get().LoadSheet(path); },
-                    [](const std::string& path) { engine::SpriteFrameCache::Get().UnloadSheet(path); });
-                PrepareGameLaunch(engine::GetLaunchOptions());
-                StartGame(driver_->App());
+                driver_ = kalvexa_hostile::BootGame(box_.Content().string(), "ENG");
                 driver_->Run(Logo::scene());
                 driver_->StepSeconds(0.3f);
                 EXPECT_NE(driver_->Find(GameState::getInstance().GetSystemString("START")), nullptr);

@@ -18,6 +18,7 @@
 #include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "game_boot.h"
 #include "hostile_guard.h"
 #include "platform/game_launch.h"
 #include "scenes/logo_scene.h"
@@ -146,31 +147,18 @@ class HostileReplayTest : public HostileRecordingsTest {
     void TearDown() override {
         engine::SetLogSink(nullptr);
         driver_.reset();
-        SceneManager::Reset();
-        GameState::Reset();
-        GameSetting::Reset();
-        GameSound::Reset();
-        SetSpriteSheetHooks(nullptr, nullptr);
+        kalvexa_hostile::ResetGame();
     }
 
     // Boots the game to its logo as kalvexa does, then plays the recording's frames.
     std::vector<std::string> Play(const std::string& text, uint64_t& played) {
         driver_.reset();
-        SceneManager::Reset();
-        GameState::Reset();
-        GameSetting::Reset();
-        GameSound::Reset();
         std::vector<std::string> log;
         engine::Recording recording;
         std::string error;
         if (!engine::ParseRecording(text, recording, error)) return {error};
-        driver_ = std::make_unique<kalvexa_test::TestDriver>();
-        SetSpriteSheetHooks(
-            [](const std::string& path) { engine::SpriteFrameCache::Get().LoadSheet(path); },
-            [](const std::string& path) { engine::SpriteFrameCache::Get().UnloadSheet(path); });
+        driver_ = kalvexa_hostile::BootGame(KALVEXA_CONTENT_DIR);
         engine::SetLogSink([&log](const std::string& line) { log.push_back(line); });
-        PrepareGameLaunch(engine::GetLaunchOptions());
-        StartGame(driver_->App());
         engine::InputPlayer player(std::move(recording));
         player.Attach(driver_->App());
         driver_->Run(Logo::scene());
