@@ -31,7 +31,7 @@ class BotGameTest : public ::testing::Test {
     // A few game days of the monkey on the main screen.
     bot::GameSpec FewDays(const std::string& name) const {
         bot::GameSpec spec;
-        spec.seed = 1;
+        spec.seed = 3;  // one whose monkey reaches the main screen early and lives there a few days
         spec.contentRoot = KALVEXA_CONTENT_DIR;
         spec.maxSeconds = 300;
         spec.recording = (directory_ / (name + ".jsonl")).string();
