@@ -10,6 +10,10 @@ namespace {
 
 // The trial's win rate at which a worker sues: a sure verdict.
 constexpr int kSureTrial = 100;
+// The first ending's race: the law's ten levels cost 375 points, six weeks of all he earns,
+// and a thousand is owed by the seventh. At the last weekly account before that he sues
+// with the odds he has, if the law gives him three chances in four.
+constexpr int kLastChanceTrial = 75;
 
 // The aimless steady player's plan: cheaper meals first (every level of cooking saves a
 // meal's worth a day), the excuse that gets him out of the office on time, the office work
@@ -116,10 +120,15 @@ const FinishWay* WayTo(int target) {
 }
 
 bool SueFor(const GameData& game, int target) {
-    if (GameData::GetTrialWinRate() < kSureTrial) return false;
+    const int rate = GameData::GetTrialWinRate();
     const int owed = game.GetKalvexa();
+    if (rate < kSureTrial && target != 1) return false;
     if (target < 0) return owed >= kFinishWays[0].kalvexa;  // certain, and a way to finish him
-    if (target == 1) return owed < kFinishWays[0].kalvexa;
+    if (target == 1) {
+        const bool lastChance = owed + game.GetPay() >= kFinishWays[0].kalvexa;
+        return owed < kFinishWays[0].kalvexa &&
+               (rate >= kSureTrial || (lastChance && rate >= kLastChanceTrial));
+    }
     const FinishWay* way = WayTo(target);
     if (way == nullptr) return false;
     return owed >= way->kalvexa && (way->skill == nullptr || game.IsSkillMaster(way->skill));

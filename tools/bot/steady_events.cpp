@@ -130,7 +130,8 @@ int SteadyPolicy::CardAnswer(int eventType, const GameData& game, const GameMain
             // A lost call only sends him in, as going in would; won, the day off keeps its
             // side job and its shop.
             return 0;
-        case EventType::ExtraGod:
+        case EventType::ExtraGod:  // points for five times as much money: the letter's savings
+            if (target_ == kLetterEnding && game.GetItemCount("ITEM_LETTER") < 1) return 0;
             return money < 20 ? 0 : 1;
         case EventType::Sansam:
             return money >= 300 ? 0 : 1;

@@ -145,11 +145,6 @@ const Item* SteadyPolicy::ShoppingWish(const GameData& game, const std::vector<I
         if (const Item* share = CheapestShare(offers, price, money - WeekOfLiving(game) - kMedicineReserve))
             return share;
     }
-    // Racing the unpaid wages to the trial: a bribe is ten points of the verdict at once.
-    if (target == 1 && GameData::GetTrialWinRate() < 100) {
-        if (const Item* bribe = BestBuy(offers, price, ITEM_EFFECT_BRIBE, money, WeekOfLiving(game), 1 << 30))
-            return bribe;
-    }
     // Saving for the letter, no books; racing the unpaid wages to the trial, every coin
     // above a week's living goes into points.
     if (target == kLetterEnding && Owned(game, ITEM_EFFECT_LETTER) < 1) return nullptr;
