@@ -12,8 +12,10 @@
 # twenty minutes at 3 at a time. Exit status 3 when a game crashed, met a sanitizer report,
 # an exception or a soft-lock.
 set -eu
+# Paths given are taken from where the script was started.
+bot="${BALANCE_BOT:+$(realpath "$BALANCE_BOT")}"
+out="$(realpath -m "${BALANCE_OUT:-$(dirname "$0")/../../build/balance}")"
 cd "$(dirname "$0")/../.."
-bot="${BALANCE_BOT:-}"
 if [ -z "$bot" ]; then
   . scripts/deps.sh
   kalvexa_install_deps
@@ -22,7 +24,6 @@ if [ -z "$bot" ]; then
 fi
 games="${BALANCE_GAMES:-300}"
 jobs="${BALANCE_JOBS:-${KALVEXA_JOBS:-3}}"
-out="${BALANCE_OUT:-build/balance}"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 status=0
 for difficulty in ${BALANCE_DIFFICULTIES:-normal relaxed}; do
