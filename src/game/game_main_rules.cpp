@@ -221,10 +221,9 @@ void GameMain::ChangeCondition() {
             money(-10);
             break;
         case STATE_DESK: {
-            health(-difficulty_rules::DeskLoad(game->GetDifficulty(),
-                                               game->GetPlayerAsset(GameData::ASSET_WORK_DIFFICULT),
-                                               game->GetSkillLevel("S_OA"), sick),
-                   at.busyHealth);
+            int load = game->GetPlayerAsset(GameData::ASSET_WORK_DIFFICULT) - game->GetSkillLevel("S_OA") / 2;
+            if (sick) load += 2;
+            health(-std::max(load, 1), at.busyHealth);
             CheckDeath(0);
             break;
         }

@@ -6,12 +6,11 @@ namespace difficulty_rules {
 namespace {
 
 constexpr int kMaxDinnerHours = 10;
-// Relaxed's limits. The report's hazard curve for skilled Normal players rises from the
-// summer on as dinners lengthen and days off are lost to work; these keep the year past
-// week 30 about as dangerous as its spring.
+// Relaxed's limits: a Saturday is called in no more often than in week 11, a Sunday than in
+// week 21, and a dinner lasts no longer than in week 10. Measured alone on skilled players,
+// the first halves their deaths, the second takes a tenth to a quarter away (docs/BALANCE.md).
 constexpr int kRelaxedWeekendOdds = 20;
 constexpr int kRelaxedDinnerHours = 3;
-constexpr int kRelaxedDeskLoad = 3;
 
 }  // namespace
 
@@ -25,13 +24,6 @@ int DinnerHours(Difficulty difficulty, int week) {
     int hours = std::min(week / 5 + 1, kMaxDinnerHours);
     if (difficulty == Difficulty::Relaxed) hours = std::min(hours, kRelaxedDinnerHours);
     return hours;
-}
-
-int DeskLoad(Difficulty difficulty, int workDifficulty, int officeLevel, bool sick) {
-    int load = workDifficulty - officeLevel / 2;
-    if (difficulty == Difficulty::Relaxed) load = std::min(load, kRelaxedDeskLoad);
-    if (sick) load += 2;
-    return std::max(load, 1);
 }
 
 }  // namespace difficulty_rules

@@ -1,8 +1,9 @@
 #pragma once
 // The rules a difficulty changes, as plain functions of the run's numbers. Normal gives
-// each rule as the game has always had it; Relaxed softens the three that make the late
-// year a wall (the balance report's weekly risk of death climbs with them): the days off
-// called in to work, the company dinners' length and the desk's weight.
+// each rule as the game has always had it; Relaxed softens the two that make the late year
+// a wall (docs/BALANCE.md): the days off called in to work, whose odds climb by two points
+// a week and take from a skilled player the day he sews his dolls and makes his medicine,
+// and the company dinners, which grow an hour every five weeks.
 #include "content/difficulty.h"
 
 namespace difficulty_rules {
@@ -12,8 +13,4 @@ namespace difficulty_rules {
 int WeekendWorkOdds(Difficulty difficulty, int dayOfWeek, int week);
 // The hours a company dinner that the worker could not escape lasts in `week`.
 int DinnerHours(Difficulty difficulty, int week);
-// The health an hour at the desk takes: the work's difficulty less half the office skill,
-// two more when sick, at least one.
-int DeskLoad(Difficulty difficulty, int workDifficulty, int officeLevel, bool sick);
-
 }  // namespace difficulty_rules

@@ -16,15 +16,6 @@ TEST(DifficultyRulesTest, NormalKeepsEveryRuleAsWritten) {
         EXPECT_EQ(WeekendWorkOdds(Difficulty::Normal, 3, week), 0) << week;
         EXPECT_EQ(DinnerHours(Difficulty::Normal, week), std::min(week / 5 + 1, 10)) << week;
     }
-    for (int work = -2; work <= 12; ++work) {
-        for (int office : {0, 1, 3, 4}) {
-            for (bool sick : {false, true}) {
-                int load = work - office / 2 + (sick ? 2 : 0);
-                EXPECT_EQ(DeskLoad(Difficulty::Normal, work, office, sick), std::max(load, 1))
-                    << work << " " << office << " " << sick;
-            }
-        }
-    }
 }
 
 TEST(DifficultyRulesTest, RelaxedCapsTheLateYearAndLeavesTheFirstWeeksAlone) {
@@ -40,12 +31,6 @@ TEST(DifficultyRulesTest, RelaxedCapsTheLateYearAndLeavesTheFirstWeeksAlone) {
         EXPECT_EQ(WeekendWorkOdds(Difficulty::Relaxed, 6, c.week), c.sunday) << c.week;
         EXPECT_EQ(DinnerHours(Difficulty::Relaxed, c.week), c.dinner) << c.week;
     }
-    // The desk weighs at most 3 an hour, and being sick still costs its 2 on top.
-    EXPECT_EQ(DeskLoad(Difficulty::Relaxed, 2, 0, false), 2);
-    EXPECT_EQ(DeskLoad(Difficulty::Relaxed, 8, 0, false), 3);
-    EXPECT_EQ(DeskLoad(Difficulty::Relaxed, 8, 0, true), 5);
-    EXPECT_EQ(DeskLoad(Difficulty::Relaxed, 8, 4, false), 3);
-    EXPECT_EQ(DeskLoad(Difficulty::Relaxed, 1, 4, false), 1);
 }
 
 TEST(DifficultyRulesTest, OnlyRelaxedsNumberReadsRelaxed) {

@@ -59,6 +59,15 @@ def cause_name(key):
     return CAUSES[i] if 0 <= i < len(CAUSES) else "cause %d" % i
 
 
+def cause_order(name):
+    return CAUSES.index(name) if name in CAUSES else len(CAUSES)
+
+
+def cause_colour(name):
+    """One colour for each cause on every panel."""
+    return plt.get_cmap("tab10")(cause_order(name) % 10)
+
+
 def wilson(hits, trials):
     """The same 95% band as the bot's report (balance_risk.cpp)."""
     if trials <= 0:
@@ -232,9 +241,9 @@ def deaths_chart(result, out):
     for ax, difficulty in zip(axes[:, 0], names):
         table_ = result["difficulties"][difficulty]["deathsByWeek"]
         bottom = [0] * 53
-        for cause in sorted(table_):
+        for cause in sorted(table_, key=cause_order):
             counts = [table_[cause].get(w, 0) for w in range(1, 54)]
-            ax.bar(range(1, 54), counts, bottom=bottom, label=cause)
+            ax.bar(range(1, 54), counts, bottom=bottom, label=cause, color=cause_colour(cause))
             bottom = [a + b for a, b in zip(bottom, counts)]
         ax.set_title("%s: deaths by week and cause" % difficulty)
         ax.set_xlabel("week")

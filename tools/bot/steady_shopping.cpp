@@ -108,9 +108,8 @@ int SteadyPolicy::WeekOfWear(const GameData& game) {
     const int week = game.GetWeek() + (game.IsWeekend() ? 1 : 0);
     int difficulty = game.GetPlayerAsset(GameData::ASSET_WORK_DIFFICULT);
     if (game.IsWeekend() && ((week - 1) % 8 == 0 || week == 14)) ++difficulty;
-    const Difficulty rules = game.GetDifficulty();
-    const int load = difficulty_rules::DeskLoad(rules, difficulty, game.GetSkillLevel("S_OA"), false);
-    const int dinnerHours = difficulty_rules::DinnerHours(rules, week);
+    const int load = std::max(1, difficulty - game.GetSkillLevel("S_OA") / 2);
+    const int dinnerHours = difficulty_rules::DinnerHours(game.GetDifficulty(), week);
     const int sleep = game.GetSkillLevel("S_SLEEP") / 2 + 1;
     return kWorkDays * (kDeskHours * load - kSleepHours * sleep) + kDinners * kDinnerHealth * dinnerHours;
 }
