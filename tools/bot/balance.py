@@ -203,15 +203,13 @@ def reach_chart(result, out):
                         xytext=(0, 2), textcoords="offset points", ha="center", fontsize=8)
         bar_line = 100 * BARS.get(difficulty, 0)
         ax.axhline(bar_line, color=bars.patches[0].get_facecolor() if bars.patches else "grey",
-                   linestyle="--", linewidth=1)
-        ax.text(len(targets) - 0.5, bar_line + 1, "%s bar %.0f%%" % (difficulty, bar_line), ha="right",
-                fontsize=8)
+                   linestyle="--", linewidth=1, label="%s bar %.0f%%" % (difficulty, bar_line))
     ax.set_xticks([j + width * (len(names) - 1) / 2 for j in range(len(targets))])
     ax.set_xticklabels(["%d %s" % (t, ending_name(t)) for t in targets], rotation=30, ha="right")
     ax.set_ylim(0, 105)
     ax.set_ylabel("% of games reaching the target (95% band)")
     ax.set_title("Players that aim: the share reaching the ending they aim at")
-    ax.legend()
+    ax.legend(loc="upper right", fontsize=8)
     fig.tight_layout()
     fig.savefig(os.path.join(out, "reach.png"), dpi=90)
     plt.close(fig)
