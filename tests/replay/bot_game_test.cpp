@@ -129,4 +129,27 @@ TEST_F(BotGameTest, AGameQuitAtTheTitleEndsThereAndItsRecordingReplaysToItsEnd) 
         << output;
 }
 
+// The steady player asked for Relaxed chooses it on the settings page before his new game,
+// as a player does: the choice is in the settings he leaves and in his recording, which
+// replays to the same save.
+TEST_F(BotGameTest, ARelaxedGameIsChosenOnTheSettingsPageAndItsRecordingCarriesIt) {
+    bot::GameSpec spec = FewDays("relaxed");
+    spec.policy = "steady";
+    spec.difficulty = "relaxed";
+    bot::GameResult played = bot::PlayGame(spec);
+    ASSERT_GE(played.days, 3) << bot::OutcomeName(played.outcome) << " " << played.failureDetail;
+    EXPECT_EQ(played.difficulty, "relaxed");
+    EXPECT_GE(played.tapsByScreen["System"] + played.tapsByScreen["System > SystemLayer"], 2)
+        << "the settings page was not visited";
+    EXPECT_NE(ReadFile(fs::path(spec.writableDirectory) / "setting.json").find("\"DIFFICULTY\":1"),
+              std::string::npos);
+    bot::GameSpec replay = FewDays("relaxed-replayed");
+    std::string error;
+    ASSERT_TRUE(bot::ReplayGame(spec.recording, replay, nullptr, error)) << error;
+    EXPECT_EQ(ReadFile(fs::path(replay.writableDirectory) / "game0.sav"),
+              ReadFile(fs::path(spec.writableDirectory) / "game0.sav"));
+    EXPECT_EQ(ReadFile(fs::path(replay.writableDirectory) / "setting.json"),
+              ReadFile(fs::path(spec.writableDirectory) / "setting.json"));
+}
+
 }  // namespace

@@ -28,35 +28,16 @@ import matplotlib
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 
+# The policies' charts, beside this script: the causes' names and the game's texts.
+from charts import CAUSES, TEXTS, cause_name  # noqa: E402
+
 # The share of games each difficulty's target players must reach their ending in.
 BARS = {"normal": 0.20, "relaxed": 0.60}
-# The causes of death in the order of GameState::CreateDeadText, in a few words each.
-CAUSES = ["worked to death", "drank to death", "collapsed walking", "lost the trial",
-          "starved", "suicide", "punished", "food poisoning"]
-ENDINGS = 11
 Z = 1.959963984540054
-
-
-def system_texts():
-    here = os.path.dirname(os.path.abspath(__file__))
-    path = os.environ.get("KALVEXA_SYSTEM_TEXTS", os.path.join(here, "..", "..", "data", "system.json"))
-    try:
-        with open(path, encoding="utf-8") as f:
-            return {e["ID"]: e.get("ENG", "") for e in json.load(f) if "ID" in e}
-    except (OSError, ValueError, KeyError, TypeError):
-        return {}
-
-
-TEXTS = system_texts()
 
 
 def ending_name(n):
     return TEXTS.get("ENDING_NAME%d" % n, "") or "ending %d" % n
-
-
-def cause_name(key):
-    i = int(key)
-    return CAUSES[i] if 0 <= i < len(CAUSES) else "cause %d" % i
 
 
 def cause_order(name):

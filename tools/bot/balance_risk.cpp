@@ -20,6 +20,14 @@ bool Counts(const GameResult& result) {
     return result.outcome != GameResult::Outcome::Failure;
 }
 
+// The share of `hits` in `trials` under `key`, with its band as "low" and "high".
+void AddShare(Json::Value& value, const char* key, int hits, int trials) {
+    auto [low, high] = WilsonInterval(hits, trials);
+    value[key] = trials > 0 ? static_cast<double>(hits) / trials : 0.0;
+    value["low"] = low;
+    value["high"] = high;
+}
+
 }  // namespace
 
 std::pair<double, double> WilsonInterval(int hits, int trials) {
@@ -43,14 +51,11 @@ Json::Value HazardByWeek(const std::vector<GameResult>& results) {
             ++atRisk;
             deaths += result.outcome == GameResult::Outcome::Death && EndWeek(result) == week ? 1 : 0;
         }
-        auto [low, high] = WilsonInterval(deaths, atRisk);
         Json::Value entry(Json::objectValue);
         entry["week"] = week;
         entry["atRisk"] = atRisk;
         entry["deaths"] = deaths;
-        entry["risk"] = atRisk > 0 ? static_cast<double>(deaths) / atRisk : 0.0;
-        entry["low"] = low;
-        entry["high"] = high;
+        AddShare(entry, "risk", deaths, atRisk);
         weeks.append(entry);
     }
     return weeks;
@@ -67,14 +72,11 @@ Json::Value TargetReport(const std::vector<GameResult>& results) {
         weeks.push_back(result.Weeks());
     }
     const int games = static_cast<int>(results.size());
-    auto [low, high] = WilsonInterval(reached, games);
     Json::Value value(Json::objectValue);
     value["ending"] = target;
     value["games"] = games;
     value["reached"] = reached;
-    value["share"] = games > 0 ? static_cast<double>(reached) / games : 0.0;
-    value["low"] = low;
-    value["high"] = high;
+    AddShare(value, "share", reached, games);
     value["medianWeek"] = weeks.empty() ? Json::Value() : Json::Value(Percentile(weeks, 0.5));
     return value;
 }
