@@ -14,7 +14,7 @@
 #include "content/skill_data.h"
 #include "events/trial.h"
 #include "events/weekend.h"
-#include "game/game_main_fixture.h"
+#include "support/game_main_fixture.h"
 #include "state/skill.h"
 #include "steady_aim.h"
 #include "ui/shop_trade.h"
