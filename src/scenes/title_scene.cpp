@@ -152,6 +152,7 @@ void Title::Continue(engine::MenuItem*) {
     if (IsContinuable(slot)) {
         if (slot.info["GAMEOVER"].asBool()) {
             state.getGame()->NewGame(slot.info["NAME"].asString(), slot.info["EXTRA"].asInt());
+            state.getGame()->SetDifficulty(GameSetting::getInstance().GetDifficulty());
             Leave(SCENE_INPUT_NAME);
             return;
         }
@@ -171,6 +172,7 @@ void Title::Continue(engine::MenuItem*) {
 void Title::NewGame(engine::MenuItem*) {
     if (leaving) return;
     GameState::getGame()->NewGame();
+    GameState::getGame()->SetDifficulty(GameSetting::getInstance().GetDifficulty());
     Leave(SCENE_INPUT_NAME);
 }
 
