@@ -90,6 +90,7 @@ void GameSetting::Load() {
         language = savedLanguage = static_cast<Language>(JsonInt(root, "LANGUAGE"));
     if (root.isMember("MUSIC_VOL")) musicVolume = JsonInt(root, "MUSIC_VOL");
     if (root.isMember("EFFECT_VOL")) effectVolume = JsonInt(root, "EFFECT_VOL");
+    difficulty = DifficultyFromInt(JsonInt(root, "DIFFICULTY"));
 }
 
 void GameSetting::Save() const {
@@ -97,6 +98,8 @@ void GameSetting::Save() const {
     root["LANGUAGE"] = static_cast<int>(savedLanguage);
     root["MUSIC_VOL"] = musicVolume;
     root["EFFECT_VOL"] = effectVolume;
+    // Absent means Normal: the file of a player who never chose stays as it always was.
+    if (difficulty != Difficulty::Normal) root["DIFFICULTY"] = ToInt(difficulty);
     kept_file::WriteJsonObject(kSettingFile, root, false);
 }
 

@@ -169,6 +169,7 @@ void Title::Continue(engine::MenuItem*) {
             // as empty, and the dead worker's name obeys the rule of every name.
             state.getGame()->NewGame(CleanPlayerName(JsonString(slot.info, "NAME")),
                                      JsonInt(slot.info, "EXTRA"));
+            state.getGame()->SetDifficulty(GameSetting::getInstance().GetDifficulty());
             Leave(SCENE_INPUT_NAME);
             return;
         }
@@ -188,6 +189,7 @@ void Title::Continue(engine::MenuItem*) {
 void Title::NewGame(engine::MenuItem*) {
     if (leaving) return;
     GameState::getGame()->NewGame();
+    GameState::getGame()->SetDifficulty(GameSetting::getInstance().GetDifficulty());
     Leave(SCENE_INPUT_NAME);
 }
 

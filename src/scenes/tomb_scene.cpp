@@ -149,6 +149,12 @@ std::shared_ptr<engine::MenuItemImage> Tomb::CreateTomb(engine::Node* parent, co
     auto death = CreateLabel(button.get(), state.CreateDeadText(true, tomb.day, tomb.money, tomb.reason),
                              size.width / 2, size.height / 2 - 10, kDeathTextSize);
     if (death) FitLabel(death.get(), width);
+    // A worker who fell on Relaxed has it written under his death.
+    if (tomb.difficulty == Difficulty::Relaxed) {
+        auto mark = CreateLabel(button.get(), state.GetSystemString(DifficultyNameKey(tomb.difficulty)),
+                                size.width / 2, size.height / 2 - 80, kDeathTextSize);
+        if (mark) FitLabel(mark.get(), width);
+    }
     return button;
 }
 
