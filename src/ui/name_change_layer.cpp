@@ -2,6 +2,8 @@
 
 #include "content/game_state.h"
 #include "engine/core/actions.h"
+#include "engine/render/font_provider.h"
+#include "engine/render/utf8.h"
 #include "state/player_name.h"
 #include "ui/creation.h"
 
@@ -10,6 +12,29 @@ constexpr float kFontSize = 32;
 constexpr float kButtonFontSize = 26;
 constexpr float kButtonX = 190;
 constexpr float kCaretRise = 5;
+
+// What of `typed` some font can draw, character by character (a character with the marks
+// joined to it: a skin tone, a variation selector). A character no font has would show as
+// a box in the name on every screen and on the tomb, so it is not taken.
+std::string DrawablePart(const std::string& typed, bool& refused) {
+    std::string kept;
+    engine::FontProvider& fonts = engine::FontProvider::Get();
+    for (size_t i = 0; i < typed.size();) {
+        size_t begin = i;
+        engine::NextCodePoint(typed, i);
+        for (size_t next = i; next < typed.size();) {
+            if (!engine::JoinsPrevious(engine::NextCodePoint(typed, next))) break;
+            i = next;
+        }
+        std::string character = typed.substr(begin, i - begin);
+        if (fonts.CanDraw(character)) {
+            kept += character;
+        } else {
+            refused = true;
+        }
+    }
+    return kept;
+}
 }  // namespace
 
 std::shared_ptr<NameChangeLayer> NameChangeLayer::create() {
@@ -63,7 +88,8 @@ bool NameChangeLayer::Init() {
 }
 
 void NameChangeLayer::setString(const char* text) {
-    textField->SetString(TypablePart("", text == nullptr ? "" : text));
+    bool refused = false;
+    textField->SetString(DrawablePart(TypablePart("", text == nullptr ? "" : text), refused));
     Squeeze();
 }
 
@@ -113,7 +139,14 @@ void NameChangeLayer::OnTextFieldDetach(engine::TextField& field) {
 
 bool NameChangeLayer::OnTextFieldInsert(engine::TextField& field, const std::string& text) {
     if (text == "\n") return true;
-    std::string typable = TypablePart(field.GetString(), text);
+    bool refused = false;
+    std::string typable = DrawablePart(TypablePart(field.GetString(), text), refused);
+    if (refused) {
+        engine::Node* screen = this;
+        while (screen->GetParent() != nullptr) screen = screen->GetParent();
+        GameState& state = GameState::getInstance();
+        state.Warning(screen, state.GetSystemString("NAME_CANNOT_SHOW"));
+    }
     if (typable != text) {
         // Only part of it may go in (a long paste, a control character): put that part in
         // ourselves and refuse the rest.

@@ -93,6 +93,36 @@ TEST_F(NameChangeLayerTest, APasteIsCutToTheLimitAndControlsAreDropped) {
     EXPECT_EQ(field->getString(), "Dav");
 }
 
+TEST_F(NameChangeLayerTest, ACharacterNoFontHasIsRefusedWithANoticeAndEmojiAreTaken) {
+    for (GameSetting::Language language :
+         {GameSetting::LANGUAGE_KOR, GameSetting::LANGUAGE_ENG, GameSetting::LANGUAGE_JPN}) {
+        SCOPED_TRACE(GameSetting::GetLanguageID(language));
+        Boot(language);
+        auto name = NameChangeLayer::create();
+        name->SetPosition(Screen().width / 2 - 50, Screen().height / 2 + 200);
+        Scene().AddChild(name);
+        name->setString("Kim");
+        name->Edit(nullptr);
+        // A private-use character, which no font draws, between two that are drawn.
+        name->GetTextField()->InsertText("\xEA\xB9\x80\xEE\x80\x80\xF0\x9F\x98\x80");  // 김, U+E000, 😀
+        EXPECT_EQ(name->getString(), "Kim김\xF0\x9F\x98\x80");
+        Driver().Step();
+        EXPECT_EQ(name->GetTextField()->GetLabel()->GetMissingGlyphCount(), 0);
+        // The player is told why the character did not go in.
+        ASSERT_TRUE(Driver().Visible(Driver().Find(Text("NAME_CANNOT_SHOW"))));
+        ASSERT_TRUE(Driver().TapText(Text("OK")));
+        EXPECT_EQ(Driver().Find(Text("NAME_CANNOT_SHOW")), nullptr);
+        // A skin tone stays with its emoji; nothing is said when all is drawn.
+        name->GetTextField()->InsertText("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");  // 👍🏽
+        EXPECT_EQ(name->getString(), "Kim김\xF0\x9F\x98\x80\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");
+        EXPECT_EQ(Driver().Find(Text("NAME_CANNOT_SHOW")), nullptr);
+        // A remembered name is held to the same rule.
+        name->setString("Lee\xEE\x80\x80");
+        EXPECT_EQ(name->getString(), "Lee");
+        name->EditOK(nullptr);
+    }
+}
+
 TEST_F(NameChangeLayerTest, TheNameIsTrimmedAndABlankOneIsRefused) {
     field->setString("  Dave Collins ");
     EXPECT_EQ(field->GetName(), "Dave Collins");
