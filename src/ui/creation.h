@@ -19,6 +19,11 @@ std::shared_ptr<engine::Sprite> CreateSprite(engine::Node* parent, const Resourc
 // Scales uniformly to fit the box; a sprite that fits is set back to scale 1.
 void FitSprite(engine::Sprite* sprite, float maxWidth, float maxHeight);
 
+// The smallest size text is set at, in design units: about 11 points on a phone 360 points
+// wide, the smallest text the phone makers' guidelines allow. The fitting rule below never
+// goes under it, and the layout check fails a text that does.
+constexpr float kReadableFontSize = 20;
+
 // The font every label uses: empty, meaning the system font of the language in force.
 std::string GetFontPath();
 
