@@ -84,7 +84,12 @@ std::shared_ptr<Label> Label::Create(const std::string& text, float fontSize, Si
 }
 
 Label::Label(float fontSize, Size box, TextAlignment alignment, VerticalAlignment verticalAlignment)
-    : fontSize_(fontSize), box_(box), alignment_(alignment), verticalAlignment_(verticalAlignment) {}
+    : fontSize_(fontSize),
+      box_(box),
+      designFontSize_(fontSize),
+      designBox_(box),
+      alignment_(alignment),
+      verticalAlignment_(verticalAlignment) {}
 
 Label::~Label() = default;
 
@@ -99,13 +104,22 @@ void Label::SetString(const std::string& text) {
 }
 
 void Label::SetFontSize(float fontSize) {
+    designFontSize_ = fontSize;
     if (fontSize == fontSize_) return;
     fontSize_ = fontSize;
     Invalidate();
 }
 
 void Label::SetBox(Size box) {
+    designBox_ = box;
     if (box == box_) return;
+    box_ = box;
+    Invalidate();
+}
+
+void Label::SetFitted(float fontSize, Size box) {
+    if (fontSize == fontSize_ && box == box_) return;
+    fontSize_ = fontSize;
     box_ = box;
     Invalidate();
 }

@@ -43,6 +43,13 @@ class Label : public Node {
     // The content size is the label's measure; setting it sets the box.
     void SetContentSize(Size size) override { SetBox(size); }
 
+    // A smaller size and a box to wrap in, as the fitting rule chooses them (ui/creation.h),
+    // keeping the size and box the screen asked for (SetFontSize, SetBox, Create), to which
+    // a later fitting of a new text goes back first.
+    void SetFitted(float fontSize, Size box);
+    float GetDesignFontSize() const { return designFontSize_; }
+    Size GetDesignBox() const { return designBox_; }
+
     // How many times the text has been drawn into a picture.
     int GetRenderCount() const { return renders_; }
     // Characters of the text no font has: each shows as the missing-glyph box.
@@ -73,6 +80,8 @@ class Label : public Node {
     std::string text_;
     float fontSize_;
     Size box_;
+    float designFontSize_;
+    Size designBox_;
     TextAlignment alignment_;
     VerticalAlignment verticalAlignment_;
     std::shared_ptr<Texture> texture_;

@@ -139,6 +139,8 @@ class LayoutWalk {
         float scaleX = std::hypot(world.a, world.b), scaleY = std::hypot(world.c, world.d);
         if (scaleY > 0 && scaleX / scaleY < kMinimumSqueeze - 0.005f)
             Fault("is squeezed sideways to " + std::to_string(std::lround(100 * scaleX / scaleY)) + "%");
+        if (scaleX > 0 && scaleY / scaleX < kMinimumSqueeze - 0.005f)
+            Fault("is squashed to " + std::to_string(std::lround(100 * scaleY / scaleX)) + "% of its height");
         float size = label.GetFontSize() * scaleY;
         if (size < kReadableFontSize - 0.05f)
             Fault("is set at " + std::to_string(std::lround(size)) + ", below the readable " +

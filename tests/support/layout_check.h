@@ -4,7 +4,8 @@
 // parents' included), and a fault is reported for
 //   - a text that runs past its box, past the button or picture it is written on, or off
 //     the screen;
-//   - a text squeezed sideways below 90% of its width (kMinimumSqueeze);
+//   - a text squeezed sideways below 90% of its width (kMinimumSqueeze, ui/creation.h), or
+//     squashed below 90% of its height;
 //   - a text set below the readable size (kReadableFontSize, ui/creation.h);
 //   - a character drawn as the missing-glyph box (no font has it);
 //   - two texts whose ink overlaps, unless something opaque is drawn between them.
@@ -18,9 +19,6 @@
 #include "engine/core/node.h"
 
 namespace kalvexa_test {
-
-// How far a text may be squeezed sideways: below this it reads as broken.
-constexpr float kMinimumSqueeze = 0.9f;
 
 // Every fault of the text on screen, one line each ("" when there is none).
 std::vector<std::string> LayoutFaults(engine::Node* root);
