@@ -4,6 +4,7 @@
 #include "screen_fixture.h"
 #include "state/player_name.h"
 #include "support/button_gaps.h"
+#include "ui/creation.h"
 
 namespace {
 
@@ -54,22 +55,36 @@ TEST_F(NameChangeLayerTest, EditBlinksWithACaretAndOkPutsTheKeyboardAway) {
     EXPECT_EQ(field->getString(), "김철수님");
 }
 
-TEST_F(NameChangeLayerTest, WideNamesAreSqueezedToTheLimitAndNarrowOnesAreNot) {
+TEST_F(NameChangeLayerTest, WideNamesAreSetSmallerToStayInTheFieldNotSqueezed) {
+    engine::Label* text = field->GetTextField()->GetLabel();
     field->setString("Kim");
-    EXPECT_FLOAT_EQ(field->GetTextField()->GetScaleX(), 1);
-    field->setString("WWWWWWWWWWWWWWWW");
-    ASSERT_GT(field->GetTextField()->GetContentSize().width, 180);
-    EXPECT_NEAR(DrawnWidth(), 180, 0.01);
+    EXPECT_FLOAT_EQ(text->GetFontSize(), 32);
+    EXPECT_FLOAT_EQ(text->GetScaleX(), 1);
+    // The longest names of each script fit the field at a readable size, unsqueezed.
+    for (const char* name :
+         {"WWWWWWWWWWWWWWWW", "김수한무거북이와두루미삼천갑자", "寿限無寿限無五劫の擦り切れ海砂"}) {
+        SCOPED_TRACE(name);
+        field->setString(name);
+        EXPECT_LE(DrawnWidth(), field->GetWidthMax() + 0.01f);
+        EXPECT_LT(text->GetFontSize(), 32);
+        EXPECT_GE(text->GetFontSize(), kReadableFontSize);
+        EXPECT_FLOAT_EQ(text->GetScaleX(), 1);
+        EXPECT_FLOAT_EQ(field->GetTextField()->GetScaleX(), 1);
+    }
+    // With room enough the name is set at its size again.
     field->SetWidthMax(600);
-    EXPECT_FLOAT_EQ(field->GetTextField()->GetScaleX(), 1);
+    EXPECT_FLOAT_EQ(text->GetFontSize(), 32);
 
-    // Typing grows the text; it is squeezed as it grows, not only when the keyboard goes.
+    // Typing grows the text; it is fitted as it grows, not only when the keyboard goes.
     field->SetWidthMax(180);
     field->setString("");
     field->Edit(nullptr);
-    for (int i = 0; i < 14; ++i) field->GetTextField()->InsertText("M");
+    for (int i = 0; i < 10; ++i) field->GetTextField()->InsertText("M");
     Driver().Step();
-    EXPECT_NEAR(DrawnWidth(), 180, 0.01);
+    EXPECT_LE(DrawnWidth(), 180.01f);
+    EXPECT_GE(text->GetFontSize(), kReadableFontSize);
+    // The caret still stands after the last letter.
+    EXPECT_NEAR(field->GetCaret()->GetPositionX(), DrawnWidth() / 2, 0.01);
 }
 
 TEST_F(NameChangeLayerTest, APasteIsCutToTheLimitAndControlsAreDropped) {
