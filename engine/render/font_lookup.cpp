@@ -2,7 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 #include "engine/render/utf8.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 #include "engine/core/director.h"
 
 namespace {

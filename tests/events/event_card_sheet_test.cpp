@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "event_fixture.h"
 #include "events/event_card.h"
 #include "support/contact_sheet.h"
+#include "support/event_fixture.h"
 #include "support/layout_check.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/render/label.h"
-#include "event_fixture.h"
-#include "tests/ui/pill_check.h"
+#include "support/event_fixture.h"
+#include "support/pill_check.h"
 
 namespace {
 

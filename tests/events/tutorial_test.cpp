@@ -5,8 +5,8 @@
 #include "engine/render/font_provider.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
-#include "event_fixture.h"
-#include "game/game_main_fixture.h"
+#include "support/event_fixture.h"
+#include "support/game_main_fixture.h"
 
 namespace {
 

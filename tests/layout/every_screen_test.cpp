@@ -13,14 +13,14 @@
 #include <filesystem>
 #include <functional>
 
-#include "events/event_fixture.h"
-#include "game/game_main_fixture.h"
 #include "game/menu_bar_layer.h"
-#include "scenes/scene_fixture.h"
 #include "scenes/title_scene.h"
 #include "state/skill.h"
 #include "support/contact_sheet.h"
+#include "support/event_fixture.h"
+#include "support/game_main_fixture.h"
 #include "support/layout_check.h"
+#include "support/scene_fixture.h"
 #include "ui/input_number_layer.h"
 #include "ui/result_layer.h"
 #include "ui/shopping_layer.h"

@@ -5,7 +5,7 @@
 
 #include "engine/render/font_provider.h"
 #include "engine/render/label.h"
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 

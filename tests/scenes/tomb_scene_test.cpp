@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "scenes/scene_fixture.h"
 #include "scenes/title_scene.h"
+#include "support/scene_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "ui/ability_layer.h"
 
 #include "engine/render/label.h"
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ TEST_F(AbilityLayerTest, TheSheetInEveryLanguage) {
         // Titles keep to their column, left of the values, all at one size and none
         // squeezed out of shape ("Drug tolerance" beside "Cash").
         float size = 0;
-        for (const char* key : {"ABILITY_EXTRA", "ABILITY_KALVEXA", "BOSS_SKILL4", "TOLERANCE", "ABILITY_PAY"}) {
+        for (const char* key :
+             {"ABILITY_EXTRA", "ABILITY_KALVEXA", "BOSS_SKILL4", "TOLERANCE", "ABILITY_PAY"}) {
             auto* title = dynamic_cast<engine::Label*>(Driver().Find(Text(key)));
             ASSERT_NE(title, nullptr) << key;
             EXPECT_LE(title->GetPositionX() + title->GetContentSize().width * title->GetScaleX(), 290) << key;

@@ -4,8 +4,8 @@
 #include <SDL_image.h>
 
 #include "engine/render/label.h"
+#include "support/ui_fixture.h"
 #include "ui/creation.h"
-#include "ui_fixture.h"
 
 namespace {
 
