@@ -231,6 +231,13 @@ class EveryScreenEvents : public EventTest {
         ASSERT_TRUE(Driver().TapText(Text("LEAVE_ANSWER1")));
         Driver().StepSeconds(1.2f);
         Look(Driver(), language, "excuses");
+        // The pickers two excuses open, and back to the list.
+        ASSERT_TRUE(Driver().TapText(Text("LEAVE_CAUSE2")));
+        Look(Driver(), language, "relatives to bury");
+        ASSERT_TRUE(Driver().TapText(Text("CLOSE")));
+        ASSERT_TRUE(Driver().TapText(Text("LEAVE_CAUSE6")));
+        Look(Driver(), language, "items to use");
+        ASSERT_TRUE(Driver().TapText(Text("CLOSE")));
         ASSERT_TRUE(Driver().TapText(Text("LEAVE_CAUSE7")));
         Driver().StepSeconds(0.6f);
         Look(Driver(), language, "contest odds");
