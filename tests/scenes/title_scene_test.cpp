@@ -11,8 +11,8 @@
 #include "game/game_main.h"
 #include "platform/share_notice.h"
 #include "scenes/input_name_scene.h"
-#include "scenes/scene_fixture.h"
 #include "state/game_data.h"
+#include "support/scene_fixture.h"
 #include "ui/custom_message_box.h"
 #include "ui/name_change_layer.h"
 
