@@ -201,6 +201,7 @@ class GameMain : public engine::LayerColor, public GameMainHost {
     void ShowTutorialTip5();
     // Where the clock's first digit begins, in the screen's space.
     float ClockLeftEdge() const;
+    float ClockBottomEdge() const;
     // game_main_questions.cpp
     void Ask(const char* textKey, const char* notice);
     void AnswerQuit(const std::string& answer);

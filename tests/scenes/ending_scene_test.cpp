@@ -3,9 +3,9 @@
 #include <cctype>
 
 #include "events/event_layer.h"
-#include "scenes/scene_fixture.h"
 #include "scenes/title_scene.h"
 #include "support/button_gaps.h"
+#include "support/scene_fixture.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "game/game_main.h"
 #include "platform/share_notice.h"
 #include "scenes/input_name_scene.h"
-#include "scenes/scene_fixture.h"
 #include "state/game_data.h"
 #include "state/save_container.h"
+#include "support/scene_fixture.h"
 #include "ui/custom_message_box.h"
 #include "ui/name_change_layer.h"
 

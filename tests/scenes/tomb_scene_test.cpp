@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "scenes/scene_fixture.h"
 #include "scenes/title_scene.h"
+#include "support/layout_check.h"
+#include "support/scene_fixture.h"
 
 namespace {
 
@@ -216,6 +217,7 @@ TEST_F(TombTest, ARelaxedRunsTombSaysSoInEachLanguage) {
         engine::Node* name = Driver().Find("Relaxed Kim");
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(mark->GetParent(), name->GetParent());  // on his stone, not the other one
+        kalvexa_test::ExpectLayoutFits(std::string("a Relaxed tomb, ") + language);
         std::string id = language;
         for (char& c : id) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         Screenshot("tomb_relaxed_" + id);
