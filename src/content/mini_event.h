@@ -1,6 +1,6 @@
 #pragma once
-// A chance event of the weekly plan: when it fires, which event it runs, and how heavily
-// it weighs in the draw, which depends on the current run.
+// A chance event of the weekly plan: when it fires and how heavily it weighs in the draw,
+// which depends on the current run. The event it runs is its card's (events/card_rules.h).
 #include <json/json.h>
 
 #include <string>
@@ -12,19 +12,14 @@ class MiniEvent {
     const char* GetID() const { return id.c_str(); }
     const char* GetName() const;  // the text of the ID
     int GetEventTime() const { return time; }
-    int GetEventNumber() const { return eventNumber; }
     const char* GetCase() const { return caseName.c_str(); }
     int GetBasePercent() const { return percent; }
     // The weight after the CASE modifiers, from the current run; may be 0 or negative.
     int GetEventPercent() const;
-
-    // The event type a mini-event ID runs; 50 (closes at once) for an ID the game does not know.
-    static int EventNumberFromID(const std::string& id);
 
   private:
     std::string id;
     int time = 0;
     std::string caseName;
     int percent = 0;
-    int eventNumber = 0;
 };

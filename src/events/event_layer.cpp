@@ -12,6 +12,7 @@
 #include "state/game_data.h"
 #include "ui/creation.h"
 #include "ui/relative_layer.h"
+#include "ui/shopping_layer.h"
 
 namespace {
 
@@ -174,4 +175,14 @@ engine::MenuItem::Callback EventLayer::Bind(void (EventLayer::*handler)(Pressed)
 void EventLayer::Warn(const char* textKey) {
     GameState& state = GameState::getInstance();
     state.Warning(content.get(), state.GetSystemString(textKey));
+}
+
+void EventLayer::OpenShop() {
+    // Closing the shop returns to what is under it: the card, whose other answer closes
+    // the event, or the weekend, where another choice is still to be made.
+    auto shop = ShoppingLayer::create();
+    if (!shop) return;
+    shop->SetPosition(0, 0);
+    shop->Refresh();
+    AddChild(shop, 100);
 }

@@ -5,10 +5,9 @@
 //
 // Defined over several files, one concern each:
 //   event_layer.cpp           the container: creation, Close, callbacks, effects
-//   event_layer_dispatch.cpp  SetEvent and the card of every event type
+//   event_layer_dispatch.cpp  SetEvent, and the card of every event type as its rule has it
 //   event_layer_excuses.cpp   the excuse lists, the contest, the die and its outcome
 //   event_layer_boss.cpp      the boss stepping in, his level-up, the trial and its finish
-//   event_layer_daily.cpp     the ordinary answers, the shop over them, the lottery, the police
 //   event_layer_weekend.cpp   the day off: its choices and their result pages
 //   event_layer_death.cpp     death and the second-try offer
 //   event_layer_ending.cpp    the ending pages and their band
@@ -23,6 +22,9 @@
 #include "ui/touch_block_layer.h"
 
 class RelativeLayer;
+namespace cards {
+struct Card;
+}
 namespace engine {
 class DrawNode;
 class LayerColor;
@@ -73,10 +75,9 @@ class EventLayer : public TouchBlockLayer {
     void FailAnimation();
 
     // ---- the boss and the trial (event_layer_boss.cpp) ----
-    void BossBlock(Pressed pressed);
+    // The boss steps in at the office, or calls: then the excuses.
+    void BossBlock();
     void BossCall();
-    void CallToCompany(Pressed pressed);
-    void OffWork();
     void BossLevelUpAnimation1();
     void BossLevelUpAnimation2();
     void AccuseCheck();
@@ -88,28 +89,7 @@ class EventLayer : public TouchBlockLayer {
     void HammerEffect();
     void FinishHimEffect();
 
-    // ---- ordinary answers, lottery, police (event_layer_daily.cpp), weekend (event_layer_weekend.cpp) ----
-    void AnswerTakeTaxi(Pressed pressed);
-    void AnswerWalk(Pressed pressed);
-    void AnswerFollow(Pressed pressed);
-    void EatYogurt(Pressed pressed);
-    void BuyLoan(Pressed pressed);
-    void SoftwareRun(Pressed pressed);
-    void BuyFromMerchant(Pressed pressed);
-    void DamageByFood(Pressed pressed);
-    void SleepToNight(Pressed pressed);
-    void RunFromPolice(Pressed pressed);
-    void RunFromPoliceSuccess();
-    void RunFromPoliceFail();
-    void SurrenderToPolice(Pressed pressed);
-    void ReceiveMiracleMoney(Pressed pressed);
-    void Punish(Pressed pressed);
-    void ExtraToMoney(Pressed pressed);
-    void BuySansam(Pressed pressed);
-    void BuyHerb(Pressed pressed);
-    void WishMoney(Pressed pressed);
-    void WishExtra(Pressed pressed);
-    void GetWallet(Pressed pressed);
+    // ---- the day off (event_layer_weekend.cpp) ----
     void ShowWeekend();
     void CreateWeekendAction(engine::DrawNode* lines, engine::Menu* menu, const char* textKey,
                              const char* picture, int tag, float x, float y);
@@ -119,10 +99,6 @@ class EventLayer : public TouchBlockLayer {
     void NewRelative();
     void NewDoll();
     void NewMedicine();
-    // Draws every lottery ticket held, pays the prizes and answers the card's text.
-    std::string DrawLotto();
-    // Appends one prize class to the result text and adds its prize to the total.
-    void DrawPrize(std::string& text, int64_t& total, const char* key, int count, int prize);
 
     // ---- death and the second-try offer (event_layer_death.cpp), endings (event_layer_ending.cpp) ----
     // The death screen for this cause; every death of the event screen comes through here.
@@ -151,7 +127,6 @@ class EventLayer : public TouchBlockLayer {
     int GetSelectedCause() const { return selectedCause; }
     int GetNeededFace() const { return neededFace; }
     int GetShownFace() const { return shownFace; }
-    int GetAmount() const { return amount; }
     int GetEndingNumber() const { return endingNumber; }
     int GetEndingPage() const { return endingPage; }
     const std::vector<std::string>& GetPlayedEffects() const { return playedEffects; }
@@ -180,7 +155,7 @@ class EventLayer : public TouchBlockLayer {
     // A warning over content while the card stays open.
     void Warn(const char* textKey);
     // The shop over what the screen shows (the merchant's card, the weekend), at z-order
-    // 100; it removes itself when closed (event_layer_daily.cpp).
+    // 100; it removes itself when closed.
     void OpenShop();
     // Hides the screen without running any callback (an event that turns out to have
     // nothing to show, the refused trial), leaving the main screen as Close would.
@@ -194,10 +169,9 @@ class EventLayer : public TouchBlockLayer {
     void AddFinishWay(engine::Menu* menu, int way, float y);
 
     // Dispatch (event_layer_dispatch.cpp).
-    struct CardTexts;
-    void ShowCard(const EventData& event);
-    // The effects a card applies while it is built, and its placeholders.
-    void PrepareCard(const EventData& event, CardTexts& texts);
+    void ShowCard(const EventData& event, const cards::Card& card);
+    // The player's answer `index` on the card: its rule, then where it leads.
+    void ChooseAnswer(const cards::Card& card, int index);
     // The arrow and the touch area over the skill command (the skill-point tip).
     void AddSkillCommandHint();
 
@@ -212,7 +186,6 @@ class EventLayer : public TouchBlockLayer {
     int endingPage = 1;
     int eventType = -1;
     int selectedCause = 0;
-    int amount = 0;
     Callback onSuccess;
     Callback onFailure;
     Callback onClose;

@@ -24,7 +24,7 @@ GameData& Game() {
 
 }  // namespace
 
-void EventLayer::BossBlock(Pressed) {
+void EventLayer::BossBlock() {
     content->RemoveAllChildren();
     AddCentrePicture("BOSS_SURPRISE");
     AddBossLine(Text("BOSS_DLG1"), 100);
@@ -38,15 +38,6 @@ void EventLayer::BossCall() {
     AddBossLine(Text("BOSS_DLG1"), 100);
     After(1.0f, &EventLayer::ShowCallCause);
     PlayEffect("HOW_DARE");
-}
-
-void EventLayer::CallToCompany(Pressed) {
-    BossCall();
-    onSuccess = [this] { OffWork(); };
-}
-
-void EventLayer::OffWork() {
-    if (GameMainHost* host = Game().GetGameMain()) host->OffDay();
 }
 
 void EventLayer::BossLevelUpAnimation1() {
@@ -241,7 +232,7 @@ void EventLayer::EndingBegin(Pressed pressed) {
 }
 
 void EventLayer::Lose() {
-    Die(3);
+    Die(DEATH_LOST_TRIAL);
 }
 
 void EventLayer::HammerEffect() {

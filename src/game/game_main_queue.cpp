@@ -5,6 +5,7 @@
 #include "content/game_state.h"
 #include "content/mini_event.h"
 #include "engine/core/actions.h"
+#include "events/card_rules.h"
 #include "game/game_main.h"
 #include "state/game_data.h"
 #include "state/random.h"
@@ -95,10 +96,11 @@ void GameMain::FirePlannedMiniEvent(int hour) {
     GameData* game = GameState::getGame();
     const MiniEvent* planned = GetPlannedMiniEvent(game->GetDayOfWeek());
     if (planned == nullptr || planned->GetEventTime() != hour) return;
-    if (planned->GetEventNumber() == ToInt(EventType::Ill2)) {
-        AddEvent(ToInt(EventType::Ill2), Bind(&GameMain::SuccessLeave), Bind(&GameMain::FailLeave));
+    int event = cards::EventOfMiniEvent(planned->GetID());
+    if (event == ToInt(EventType::Ill2)) {
+        AddEvent(event, Bind(&GameMain::SuccessLeave), Bind(&GameMain::FailLeave));
     } else {
-        AddEvent(planned->GetEventNumber(), -1);
+        AddEvent(event, -1);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "content/mini_event.h"
 #include "engine/app/launch_options.h"
+#include "events/card_rules.h"
 #include "game_main_fixture.h"
 #include "platform/engine_bindings.h"
 #include "ui/result_layer.h"
@@ -186,7 +187,7 @@ TEST_F(GameMainQueueTest, APlannedMiniEventFiresAtItsHourOnItsDayOnly) {
     int day = -1;
     for (int d = 0; d < 5 && day < 0; ++d) {
         const MiniEvent* planned = Main().GetPlannedMiniEvent(d);
-        if (planned->GetEventNumber() != ToInt(EventType::Ill2)) day = d;
+        if (cards::EventOfMiniEvent(planned->GetID()) != ToInt(EventType::Ill2)) day = d;
     }
     ASSERT_GE(day, 0);
     const MiniEvent* planned = Main().GetPlannedMiniEvent(day);
@@ -196,7 +197,7 @@ TEST_F(GameMainQueueTest, APlannedMiniEventFiresAtItsHourOnItsDayOnly) {
         size_t before = Main().GetEventQueue().size();
         Main().NextTime();
         bool fired = Main().GetEventQueue().size() > before &&
-                     Main().GetEventQueue().back().type == planned->GetEventNumber();
+                     Main().GetEventQueue().back().type == cards::EventOfMiniEvent(planned->GetID());
         EXPECT_EQ(fired, hour == planned->GetEventTime()) << "hour " << hour;
         if (fired) {
             EXPECT_EQ(Main().GetEventQueue().back().value, -1);
@@ -210,7 +211,7 @@ TEST_F(GameMainQueueTest, ThePlannedIllnessCarriesTheLeavingCallbacks) {
     Enter();
     const MiniEvent* illness = nullptr;
     for (const auto& event : GameState::getInstance().GetMiniEventList()) {
-        if (event->GetEventNumber() == ToInt(EventType::Ill2)) illness = event.get();
+        if (cards::EventOfMiniEvent(event->GetID()) == ToInt(EventType::Ill2)) illness = event.get();
     }
     ASSERT_NE(illness, nullptr);
     // Redraw until some workday holds it (its weight is 6 of about a hundred).
