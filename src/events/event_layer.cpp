@@ -8,6 +8,7 @@
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"
+#include "events/excuse_odds.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"
 #include "ui/creation.h"
@@ -43,7 +44,8 @@ bool EventLayer::Init() {
     if (!relativeLayer) return false;
     relativeLayer->SetPosition(0, 0);
     relativeLayer->Refresh();
-    relativeLayer->SetUseCallback([this](engine::Node* node) { Try(node); });
+    relativeLayer->SetChanceOf(excuse::RelativeChance);
+    relativeLayer->SetUseCallback([this](int chance) { Try(chance); });
     relativeLayer->SetVisible(false);
     AddChild(relativeLayer, 20);
 
@@ -62,7 +64,7 @@ void EventLayer::Close() {
         if (closing) closing();
         if (shownEvents == closedEvent) SetVisible(false);
     }));
-    Callback nothing = [this] { Nothing(); };
+    Callback nothing = [] {};
     onSuccess = onFailure = onClose = nothing;
     ClearContent();
     relativeLayer->SetVisible(false);
@@ -71,7 +73,7 @@ void EventLayer::Close() {
 }
 
 void EventLayer::Dismiss() {
-    Callback nothing = [this] { Nothing(); };
+    Callback nothing = [] {};
     onSuccess = onFailure = onClose = nothing;
     ClearContent();
     relativeLayer->SetVisible(false);
@@ -81,11 +83,6 @@ void EventLayer::Dismiss() {
 }
 
 void EventLayer::PushClose(Pressed) {
-    Close();
-}
-
-void EventLayer::SelectAnswer(Pressed pressed) {
-    finalAnswer = pressed ? pressed->GetTag() : 0;
     Close();
 }
 

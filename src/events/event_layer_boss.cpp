@@ -5,6 +5,7 @@
 #include "content/text_assembly.h"
 #include "engine/core/actions.h"
 #include "events/event_layer.h"
+#include "events/excuse_odds.h"
 #include "events/trial.h"
 #include "state/game_data.h"
 #include "state/random.h"
@@ -43,7 +44,8 @@ void EventLayer::BossCall() {
 void EventLayer::BossLevelUpAnimation1() {
     content->RemoveAllChildren();
     AddCentrePicture("BOSS_REGRET");
-    bool escape = selectedCause == 4 || selectedCause == 5 || selectedCause == 7 || selectedCause == 8;
+    bool escape = selectedCause == excuse::CAUSE_TELEPORT || selectedCause == excuse::CAUSE_AFTER_IMAGE ||
+                  selectedCause == excuse::CAUSE_THREAT || selectedCause == excuse::CAUSE_ANESTHESIA;
     AddBossLine(Text(escape ? "BOSS_DLG6" : "BOSS_DLG3"), 130);
     After(2.0f, &EventLayer::BossLevelUpAnimation2);
     PlayEffect("REGRET");
@@ -55,9 +57,12 @@ void EventLayer::BossLevelUpAnimation2() {
         const char* line;
         const char* skill;
     };
-    static const Gain kGains[] = {{2, "BOSS_DLG4", "BOSS_SKILL1"}, {3, "BOSS_DLG4", "BOSS_SKILL2"},
-                                  {4, "BOSS_DLG7", "BOSS_SKILL3"}, {5, "BOSS_DLG7", "BOSS_SKILL4"},
-                                  {7, "BOSS_DLG7", "BOSS_SKILL5"}, {8, "BOSS_DLG7", "TOLERANCE"}};
+    static const Gain kGains[] = {{excuse::CAUSE_ACTING, "BOSS_DLG4", "BOSS_SKILL1"},
+                                  {excuse::CAUSE_COIN, "BOSS_DLG4", "BOSS_SKILL2"},
+                                  {excuse::CAUSE_TELEPORT, "BOSS_DLG7", "BOSS_SKILL3"},
+                                  {excuse::CAUSE_AFTER_IMAGE, "BOSS_DLG7", "BOSS_SKILL4"},
+                                  {excuse::CAUSE_THREAT, "BOSS_DLG7", "BOSS_SKILL5"},
+                                  {excuse::CAUSE_ANESTHESIA, "BOSS_DLG7", "TOLERANCE"}};
     content->RemoveAllChildren();
     AddCentrePicture("BOSS_LEVEL_UP");
     Gain gain{0, "BOSS_DLG4", ""};

@@ -4,6 +4,7 @@
 #include "engine/core/actions.h"
 #include "events/boss_training.h"
 #include "events/event_layer.h"
+#include "events/excuse_odds.h"
 #include "state/game_data.h"
 #include "state/random.h"
 #include "ui/creation.h"
@@ -12,17 +13,59 @@
 #include "ui/tip_layer.h"
 #include "ui/vs_layer.h"
 
+// One excuse of a list: where it stands (column 0 to 2 of three, and its height), what it
+// shows and what it needs.
+struct ExcuseTile {
+    excuse::Cause cause;
+    int column;
+    float y;
+    const char* picture;
+    const char* textKey;
+    const char* requirement;
+};
+
 namespace {
 
-constexpr int kNoCause = 99;   // "no": a certain loss
-constexpr int kSickCause = 4;  // the tag of the sick excuse: faces 4 to 6 win
 constexpr int kDieFaceTag = 1000;
 constexpr int kFaces = 20;
 
 const engine::Color3B kWhite = engine::Color3B::White();
 
+// The excuses for leaving at six, the sick one last (only on a day of illness).
+const ExcuseTile kLeaveExcuses[] = {
+    {excuse::CAUSE_ACTING, 0, 780, "CAUSE_FAKE_COLD", "LEAVE_CAUSE1", "S_ACTING"},
+    {excuse::CAUSE_COIN, 1, 780, "CAUSE_COIN", "LEAVE_CAUSE3", "S_THROW_COIN"},
+    {excuse::CAUSE_TELEPORT, 2, 780, "CAUSE_TELEPORT", "LEAVE_CAUSE5", "S_TELEPORT"},
+    {excuse::CAUSE_AFTER_IMAGE, 0, 560, "CAUSE_AFTER_IMAGE", "LEAVE_CAUSE4", "S_AFTER_IMAGE"},
+    {excuse::CAUSE_RELATIVE, 1, 560, "CAUSE_RELATIVE", "LEAVE_CAUSE2", "RELATIVE"},
+    {excuse::CAUSE_ITEM, 2, 560, "CAUSE_ITEM", "LEAVE_CAUSE6", "ITEM"},
+    {excuse::CAUSE_THREAT, 0, 340, "CAUSE_THREAT", "LEAVE_CAUSE7", "S_THREAT"},
+    {excuse::CAUSE_ANESTHESIA, 1, 340, "CAUSE_SLEEP", "LETS_SLEEP", "S_ANESTHESIA"},
+    {excuse::CAUSE_NO, 2, 120, "CAUSE_NO", "LEAVE_CAUSE8", "NONE"},
+    {excuse::CAUSE_SICK, 0, 120, "CAUSE_COLD", "LEAVE_CAUSE9", "NONE"},
+};
+
+// The excuses for a day off on the phone: when really ill, that one first.
+const ExcuseTile kCallExcusesWhenSick[] = {
+    {excuse::CAUSE_SICK, 0, 340, "CAUSE_COLD", "LEAVE_CAUSE9", "NONE"},
+    {excuse::CAUSE_ACTING, 1, 340, "CAUSE_FAKE_COLD", "LEAVE_CAUSE1", "S_ACTING"},
+    {excuse::CAUSE_RELATIVE, 2, 340, "CAUSE_RELATIVE", "LEAVE_CAUSE2", "RELATIVE"},
+    {excuse::CAUSE_THREAT, 0, 120, "CAUSE_THREAT", "LEAVE_CAUSE7_1", "S_THREAT"},
+    {excuse::CAUSE_NO, 2, 120, "CAUSE_NO", "LEAVE_CAUSE8", "NONE"},
+};
+const ExcuseTile kCallExcuses[] = {
+    {excuse::CAUSE_ACTING, 0, 340, "CAUSE_FAKE_COLD", "LEAVE_CAUSE1", "S_ACTING"},
+    {excuse::CAUSE_RELATIVE, 1, 340, "CAUSE_RELATIVE", "LEAVE_CAUSE2", "RELATIVE"},
+    {excuse::CAUSE_THREAT, 2, 340, "CAUSE_THREAT", "LEAVE_CAUSE7_1", "S_THREAT"},
+    {excuse::CAUSE_NO, 2, 120, "CAUSE_NO", "LEAVE_CAUSE8", "NONE"},
+};
+
 std::string Text(const char* key) {
     return GameState::getInstance().GetSystemString(key);
+}
+
+GameData& Game() {
+    return *GameState::getGame();
 }
 
 GameMainHost* Host() {
@@ -37,40 +80,25 @@ bool IsSick() {
 
 }  // namespace
 
-void EventLayer::CreateCause(engine::Menu* menu, float x, float y, int tag, const char* picture,
-                             const char* text, const engine::MenuItem::Callback& handler,
-                             const char* requirement) {
-    GameData& game = *GameState::getGame();
-    std::string need = requirement ? requirement : "";
-    bool available = false;
+void EventLayer::AddExcuse(engine::Menu* menu, const ExcuseTile& tile) {
+    float w = Visible().width;
+    const float columns[] = {w / 6, w / 2, 5 * w / 6};
+    float x = columns[tile.column], y = tile.y;
     std::string reason;
-    if (Skill* skill = game.FindSkill(need)) {
-        available = skill->GetLevel() > 0;
-        if (!available) {
-            reason = Text("NEED_SKILL");
-            ReplaceString(reason, "{SKILL}", skill->GetData()->GetName());
-        }
-    } else if (need == "NONE") {
-        available = true;
-    } else if (need == "RELATIVE") {
-        available = !game.GetRelativeList().empty();
-        if (!available) reason = Text("NO_RELATIVE");
-    } else if (need == "ITEM") {
-        available = game.GetTotalItemCount() > 0;
-        if (!available) reason = Text("NO_ITEM_SHORT");
-    }
-
-    const ResourceData& resource = GameState::getInstance().GetResource(picture ? picture : "");
-    if (available) {
-        auto button = CreateMenuItem(menu, resource, x, y, 10, tag);
+    bool offered = excuse::IsOffered(Game(), tile.requirement, reason);
+    const ResourceData& resource = GameState::getInstance().GetResource(tile.picture);
+    if (offered) {
+        // The button keeps the cause as its tag, by which a player's hand (the bot) finds it.
+        auto button = CreateMenuItem(menu, resource, x, y, 10, tile.cause);
         if (!button) return;
-        button->SetCallback(handler);
+        excuse::Cause cause = tile.cause;
+        button->SetCallback([this, cause](Pressed) { ChooseExcuse(cause); });
         engine::Size size = button->GetContentSize();
         auto band = engine::LayerColor::Create({255, 255, 255, 192}, size.width, 30);
         band->SetPosition(0, 0);
         button->AddChild(band, 1);
         auto label =
-            CreateLabel(band.get(), text ? text : "", size.width / 2, 15, 24, engine::Color3B::Black());
+            CreateLabel(band.get(), Text(tile.textKey), size.width / 2, 15, 24, engine::Color3B::Black());
         FitLabel(label.get(), size.width - 10);
         return;
     }
@@ -84,68 +112,38 @@ void EventLayer::CreateCause(engine::Menu* menu, float x, float y, int tag, cons
     FitLabel(label.get(), size.width - 20, size.height - 10);
 }
 
-void EventLayer::ShowCause() {
+engine::Menu* EventLayer::AddExcuseList(const char* headingKey, float headingY) {
     engine::Size screen = Visible();
-    float w = screen.width, c1 = w / 6, c2 = w / 2, c3 = 5 * w / 6;
     auto layer = engine::LayerColor::Create({0, 0, 0, 192});
     content->AddChild(layer, 20);
     causeLayer = layer;
-    CreateLabel(layer.get(), Text("LEAVE_CAUSE"), w / 2, 920, 48, kWhite);
+    CreateLabel(layer.get(), Text(headingKey), screen.width / 2, headingY, 48, kWhite);
     auto menu = engine::Menu::Create();
     menu->SetPosition(0, 0);
     layer->AddChild(menu);
-    engine::Menu* m = menu.get();
-    auto rate = Bind(&EventLayer::CheckSuccessRate);
-    CreateCause(m, c1, 780, 2, "CAUSE_FAKE_COLD", Text("LEAVE_CAUSE1").c_str(), rate, "S_ACTING");
-    CreateCause(m, c2, 780, 3, "CAUSE_COIN", Text("LEAVE_CAUSE3").c_str(), rate, "S_THROW_COIN");
-    CreateCause(m, c3, 780, 4, "CAUSE_TELEPORT", Text("LEAVE_CAUSE5").c_str(), rate, "S_TELEPORT");
-    CreateCause(m, c1, 560, 5, "CAUSE_AFTER_IMAGE", Text("LEAVE_CAUSE4").c_str(), rate, "S_AFTER_IMAGE");
-    CreateCause(m, c2, 560, 1, "CAUSE_RELATIVE", Text("LEAVE_CAUSE2").c_str(),
-                Bind(&EventLayer::SelectRelative), "RELATIVE");
-    CreateCause(m, c3, 560, 6, "CAUSE_ITEM", Text("LEAVE_CAUSE6").c_str(), Bind(&EventLayer::SelectItem),
-                "ITEM");
-    CreateCause(m, c1, 340, 7, "CAUSE_THREAT", Text("LEAVE_CAUSE7").c_str(), rate, "S_THREAT");
-    CreateCause(m, c2, 340, 8, "CAUSE_SLEEP", Text("LETS_SLEEP").c_str(), rate, "S_ANESTHESIA");
-    CreateCause(m, c3, 120, kNoCause, "CAUSE_NO", Text("LEAVE_CAUSE8").c_str(), Bind(&EventLayer::SelectNo),
-                "NONE");
-    if (IsSick()) {
-        CreateCause(m, c1, 120, kSickCause, "CAUSE_COLD", Text("LEAVE_CAUSE9").c_str(),
-                    Bind(&EventLayer::SelectSick), "NONE");
+    return menu.get();
+}
+
+void EventLayer::ShowCause() {
+    engine::Menu* menu = AddExcuseList("LEAVE_CAUSE", 920);
+    bool sick = IsSick();
+    for (const ExcuseTile& tile : kLeaveExcuses) {
+        if (tile.cause != excuse::CAUSE_SICK || sick) AddExcuse(menu, tile);
     }
-    ShowFirstExcuseTip(layer.get());
+    ShowFirstExcuseTip(menu->GetParent());
 }
 
 void EventLayer::ShowCallCause() {
-    engine::Size screen = Visible();
-    float w = screen.width, c1 = w / 6, c2 = w / 2, c3 = 5 * w / 6;
-    auto layer = engine::LayerColor::Create({0, 0, 0, 192});
-    content->AddChild(layer, 20);
-    causeLayer = layer;
-    CreateLabel(layer.get(), Text("CALL_CAUSE"), w / 2, 800, 48, kWhite);
-    auto menu = engine::Menu::Create();
-    menu->SetPosition(0, 0);
-    layer->AddChild(menu);
-    engine::Menu* m = menu.get();
-    auto rate = Bind(&EventLayer::CheckSuccessRate);
-    auto relative = Bind(&EventLayer::SelectRelative);
-    std::string acting = Text("LEAVE_CAUSE1"), family = Text("LEAVE_CAUSE2"), threat = Text("LEAVE_CAUSE7_1");
+    engine::Menu* menu = AddExcuseList("CALL_CAUSE", 800);
     if (IsSick()) {
-        CreateCause(m, c1, 340, kSickCause, "CAUSE_COLD", Text("LEAVE_CAUSE9").c_str(),
-                    Bind(&EventLayer::SelectSick), "NONE");
-        CreateCause(m, c2, 340, 2, "CAUSE_FAKE_COLD", acting.c_str(), rate, "S_ACTING");
-        CreateCause(m, c3, 340, 1, "CAUSE_RELATIVE", family.c_str(), relative, "RELATIVE");
-        CreateCause(m, c1, 120, 7, "CAUSE_THREAT", threat.c_str(), rate, "S_THREAT");
+        for (const ExcuseTile& tile : kCallExcusesWhenSick) AddExcuse(menu, tile);
     } else {
-        CreateCause(m, c1, 340, 2, "CAUSE_FAKE_COLD", acting.c_str(), rate, "S_ACTING");
-        CreateCause(m, c2, 340, 1, "CAUSE_RELATIVE", family.c_str(), relative, "RELATIVE");
-        CreateCause(m, c3, 340, 7, "CAUSE_THREAT", threat.c_str(), rate, "S_THREAT");
+        for (const ExcuseTile& tile : kCallExcuses) AddExcuse(menu, tile);
     }
-    CreateCause(m, c3, 120, kNoCause, "CAUSE_NO", Text("LEAVE_CAUSE8").c_str(), Bind(&EventLayer::SelectNo),
-                "NONE");
 }
 
 void EventLayer::ShowFirstExcuseTip(engine::Node* excuses) {
-    GameData& game = *GameState::getGame();
+    GameData& game = Game();
     if (game.IsTutorialDone(1)) return;
     auto tip = TipLayer::create(2);
     if (!tip) return;
@@ -154,51 +152,56 @@ void EventLayer::ShowFirstExcuseTip(engine::Node* excuses) {
     game.TutorialDone(1);
 }
 
-void EventLayer::CheckSuccessRate(Pressed pressed) {
-    if (pressed == nullptr) return;
-    selectedCause = pressed->GetTag();
-    auto contest = VsLayer::create(selectedCause);
-    if (!contest) return;
-    contest->SetPosition(0, 0);
-    contest->SetOKCallback([this](engine::Node* node) { Try(node); });
-    content->AddChild(contest, 20);
+void EventLayer::ChooseExcuse(excuse::Cause cause) {
+    selectedCause = cause;
+    switch (cause) {
+        case excuse::CAUSE_RELATIVE:
+            relativeLayer->Refresh();
+            relativeLayer->SetVisible(true);
+            return;
+        case excuse::CAUSE_ITEM:
+            ChooseItem();
+            return;
+        case excuse::CAUSE_SICK:
+        case excuse::CAUSE_NO:
+            Try(excuse::Chance(Game(), cause));
+            return;
+        default:
+            ShowContest(cause);
+            return;
+    }
 }
 
-void EventLayer::SelectRelative(Pressed) {
-    selectedCause = 1;
-    relativeLayer->Refresh();
-    relativeLayer->SetVisible(true);
+void EventLayer::ShowContest(excuse::Cause cause) {
+    const excuse::Contest* contest = excuse::FindContest(cause);
+    if (contest == nullptr) return;
+    GameData& game = Game();
+    int chance = excuse::ContestChance(game, cause);
+    auto view = VsLayer::create(cause, game.GetSkillLevel(contest->skill),
+                                game.GetPlayerAsset(contest->bossLevel), chance);
+    if (!view) return;
+    view->SetPosition(0, 0);
+    view->SetOKCallback([this, chance] { Try(chance); });
+    content->AddChild(view, 20);
 }
 
-void EventLayer::SelectItem(Pressed) {
-    selectedCause = 6;
+void EventLayer::ChooseItem() {
     GameMainHost* host = Host();
     ItemLayer* items = host ? host->GetItemLayer() : nullptr;
     if (items == nullptr) return;
     items->SetType(ItemLayer::TYPE_EVENT);
     items->Refresh();
-    items->SetUseCallback([this](engine::Node* node) { Try(node); });
+    items->SetUseCallback([this] { Try(excuse::kFaces); });
     items->SetVisible(true);
 }
 
-void EventLayer::SelectNo(Pressed pressed) {
-    selectedCause = 0;
-    Try(pressed);
-}
-
-void EventLayer::SelectSick(Pressed pressed) {
-    selectedCause = 0;
-    Try(pressed);
-}
-
-void EventLayer::Try(engine::Node* node) {
-    if (node == nullptr) return;
-    neededFace = node->GetTag();
+void EventLayer::Try(int chance) {
+    neededFace = excuse::NeededFace(chance);
     if (neededFace <= 1) {
         SuccessAnimation();
         return;
     }
-    if (neededFace >= 7) {
+    if (neededFace > excuse::kFaces) {
         FailAnimation();
         return;
     }
@@ -242,9 +245,12 @@ void EventLayer::SuccessAnimation() {
         const char* picture;
         const char* line;
     };
-    static const Reaction kReactions[] = {{2, "BOSS_LOSE", "BOSS_DLG2"},   {3, "BOSS_LOSE2", "BOSS_DLG11"},
-                                          {4, "BOSS_LOSE2", "BOSS_DLG12"}, {5, "BOSS_LOSE2", "BOSS_DLG12"},
-                                          {7, "BOSS_LOSE", "BOSS_DLG2"},   {8, "BOSS_LOSE2", "ZZZ"}};
+    static const Reaction kReactions[] = {{excuse::CAUSE_ACTING, "BOSS_LOSE", "BOSS_DLG2"},
+                                          {excuse::CAUSE_COIN, "BOSS_LOSE2", "BOSS_DLG11"},
+                                          {excuse::CAUSE_TELEPORT, "BOSS_LOSE2", "BOSS_DLG12"},
+                                          {excuse::CAUSE_AFTER_IMAGE, "BOSS_LOSE2", "BOSS_DLG12"},
+                                          {excuse::CAUSE_THREAT, "BOSS_LOSE", "BOSS_DLG2"},
+                                          {excuse::CAUSE_ANESTHESIA, "BOSS_LOSE2", "ZZZ"}};
     content->RemoveAllChildren();
     causeLayer.reset();
     Reaction reaction{0, "BOSS_LOSE", "BOSS_DLG2"};
@@ -253,7 +259,7 @@ void EventLayer::SuccessAnimation() {
     }
     AddCentrePicture(reaction.picture);
     AddBossLine(Text(reaction.line), 100);
-    bool levelUp = TrainBossAfterWin(*GameState::getGame(), selectedCause);
+    bool levelUp = TrainBossAfterWin(Game(), selectedCause);
     After(1.0f, levelUp ? &EventLayer::BossLevelUpAnimation1 : &EventLayer::Success);
     PlayEffect("SUCCESS");
 }
@@ -261,13 +267,15 @@ void EventLayer::SuccessAnimation() {
 void EventLayer::FailAnimation() {
     content->RemoveAllChildren();
     causeLayer.reset();
-    if (selectedCause == 4 || selectedCause == 5 || selectedCause == 8) {
+    // He catches an escape; the others only make him angry.
+    if (selectedCause == excuse::CAUSE_TELEPORT || selectedCause == excuse::CAUSE_AFTER_IMAGE ||
+        selectedCause == excuse::CAUSE_ANESTHESIA) {
         AddCentrePicture("BOSS_CATCH");
-        AddBossLine(Text(selectedCause == 8 ? "BOSS_NOT_SLEEP" : "BOSS_DLG5"), 150);
+        AddBossLine(Text(selectedCause == excuse::CAUSE_ANESTHESIA ? "BOSS_NOT_SLEEP" : "BOSS_DLG5"), 150);
     } else {
         for (const char* picture : {"BOSS_ANGRY", "DLG_NO1", "DLG_NO2"}) AddCentrePicture(picture);
     }
-    TrainBossAfterLoss(*GameState::getGame(), selectedCause);
+    TrainBossAfterLoss(Game(), selectedCause);
     After(1.0f, &EventLayer::Fail);
     PlayEffect("FAILED");
 }

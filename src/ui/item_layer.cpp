@@ -171,9 +171,8 @@ bool ItemLayer::ApplySelected() {
                 return false;
             }
             if (host) host->PrepareToLeave(true);
-            SetTag(0);
             RunAction(engine::CallFunc::Create([this] {
-                if (useCallback) useCallback(this);
+                if (useCallback) useCallback();
             }));
             SetVisible(false);
             return true;

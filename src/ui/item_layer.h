@@ -22,9 +22,9 @@ class ItemLayer : public ItemLayerBase {
 
     void SetType(int type) { layerType = type; }
     int GetType() const { return layerType; }
-    // What runs when an item settles a confrontation; the screen is tagged with the lowest
-    // winning face (0: a certain win).
-    void SetUseCallback(std::function<void(engine::Node*)> callback) { useCallback = std::move(callback); }
+    // What runs, at the next action step, when an item settles a confrontation: the decoy
+    // doll, which wins it outright.
+    void SetUseCallback(std::function<void()> callback) { useCallback = std::move(callback); }
 
     void Refresh() override;
     void SelectItem(engine::MenuItem* pressed) override;
@@ -58,5 +58,5 @@ class ItemLayer : public ItemLayerBase {
     std::vector<ItemCard*> cards;
     ItemAsset* selectedAsset = nullptr;
     int layerType = TYPE_MAIN;
-    std::function<void(engine::Node*)> useCallback;
+    std::function<void()> useCallback;
 };

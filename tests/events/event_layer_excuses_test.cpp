@@ -2,6 +2,7 @@
 // the die (scripted) and the boss's reaction, and see which callback runs.
 #include "engine/render/label.h"
 #include "event_fixture.h"
+#include "events/excuse_odds.h"
 #include "ui/relative_layer.h"
 #include "ui/vs_layer.h"
 
@@ -83,7 +84,7 @@ TEST_F(ExcusesTest, AnExcuseWithoutWhatItNeedsSaysWhyAndCannotBePressed) {
 TEST_F(ExcusesTest, NoIsACertainLossWithoutARoll) {
     StandUpToTheBoss();
     ASSERT_TRUE(Driver().TapText(Text("LEAVE_CAUSE8")));
-    EXPECT_EQ(Layer().GetNeededFace(), 99);
+    EXPECT_EQ(Layer().GetNeededFace(), 7);  // no face wins
     EXPECT_FALSE(Visible(Text("LEAVE_CAUSE")));
     EXPECT_EQ(Driver().Find(Text("SUCCESS_DICE")), nullptr);
     Driver().StepSeconds(1.1f);
@@ -98,7 +99,7 @@ TEST_F(ExcusesTest, TheSickExcuseWinsOnFourToSixAndTrainsNothing) {
         ScriptDraws({face - 1});
         StandUpToTheBoss();
         ASSERT_TRUE(Driver().TapText(Text("LEAVE_CAUSE9")));
-        EXPECT_EQ(Layer().GetSelectedCause(), 0);
+        EXPECT_EQ(Layer().GetSelectedCause(), excuse::CAUSE_SICK);
         EXPECT_EQ(Layer().GetNeededFace(), 4);
         Driver().StepSeconds(3.5f);
         EXPECT_EQ(Visible(Text("BOSS_DLG2")), face == 4);
@@ -169,7 +170,7 @@ TEST_F(ExcusesTest, TheEscapeDollWinsOutrightAndOtherItemsAnswerNothing) {
     Driver().Step();
     EXPECT_FALSE(Items().IsVisible());
     EXPECT_TRUE(host.Called("PrepareToLeave(true)"));
-    EXPECT_EQ(Layer().GetNeededFace(), 0);
+    EXPECT_EQ(Layer().GetNeededFace(), 1);  // every face wins
     EXPECT_EQ(Game().GetItemCount("ITEM_DOLL"), 0);
     Driver().StepSeconds(1.1f);
     EXPECT_EQ(order, (std::vector<std::string>{"success", "close"}));

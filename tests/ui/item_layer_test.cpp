@@ -19,7 +19,7 @@ class ItemLayerTest : public ScreenTest {
         items->SetVisible(false);
         Scene().AddChild(items, 101);
         host.itemLayer = items.get();
-        items->SetUseCallback([this](engine::Node* node) { handedBack.push_back(node->GetTag()); });
+        items->SetUseCallback([this] { ++answered; });
     }
     void TearDown() override {
         items.reset();
@@ -46,7 +46,7 @@ class ItemLayerTest : public ScreenTest {
     int Asset(int id) { return Game().GetPlayerAsset(id); }
 
     std::shared_ptr<ItemLayer> items;
-    std::vector<int> handedBack;
+    int answered = 0;  // times an item answered the boss
 };
 
 TEST_F(ItemLayerTest, SeventeenItemsMakeTwoPagesThatWrapBothWays) {
@@ -105,7 +105,7 @@ TEST_F(ItemLayerTest, EveryEffectAndEveryRefusal) {
         {"ITEM_DOLL", ItemLayer::TYPE_EVENT, [] {}, nullptr,
          [&] {
              EXPECT_TRUE(host.Called("PrepareToLeave(true)"));
-             EXPECT_EQ(handedBack, (std::vector<int>{0}));
+             EXPECT_EQ(answered, 1);
              EXPECT_FALSE(items->IsVisible());
          }},
         {"ITEM_COMIC", ItemLayer::TYPE_MAIN, [] {}, nullptr,
@@ -138,7 +138,7 @@ TEST_F(ItemLayerTest, EveryEffectAndEveryRefusal) {
         Game().SetGameMain(&host);
         host.calls.clear();
         host.queue.clear();
-        handedBack.clear();
+        answered = 0;
         c.arrange();
         Game().AddItem(c.item, 2);
         Open(c.type);

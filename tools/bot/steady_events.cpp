@@ -6,6 +6,7 @@
 #include "content/item.h"
 #include "events/event_card.h"
 #include "events/event_layer.h"
+#include "events/excuse_odds.h"
 #include "events/trial.h"
 #include "events/weekend.h"
 #include "game/game_main.h"
@@ -14,7 +15,6 @@
 #include "state/item_asset.h"
 #include "steady_policy.h"
 #include "ui/relative_layer.h"
-#include "ui/vs_layer.h"
 
 namespace bot {
 namespace {
@@ -45,7 +45,8 @@ constexpr int kComfortableMoney = 1000;
 constexpr int kWalkingHealth = 25;
 
 double ContestChance(int cause) {
-    return std::clamp(VsLayer::GetRate(cause), 0, 6) / 6.0;
+    const GameData* game = GameState::getGame();
+    return game ? excuse::ContestChance(*game, cause) / 6.0 : 0;
 }
 
 bool HasItem(const GameData& game, ItemEffect effect) {
