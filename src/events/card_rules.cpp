@@ -35,10 +35,6 @@ constexpr int kWishedMoney = 100;
 constexpr int kWishedPoints = 20;
 constexpr int kWalletMoney = 100;
 
-std::string Text(const char* key) {
-    return key ? GameState::getInstance().GetSystemString(key) : "";
-}
-
 std::string Money(int amount, GameState::MONEY_FORMAT format) {
     return GameState::MoneyUnit(amount, format);
 }

@@ -10,19 +10,11 @@
 #include "engine/core/notification_center.h"
 #include "events/excuse_odds.h"
 #include "sound/game_sound.h"
+#include "state/current_run.h"
 #include "state/game_data.h"
 #include "ui/creation.h"
 #include "ui/relative_layer.h"
 #include "ui/shopping_layer.h"
-
-namespace {
-
-GameMainHost* Host() {
-    GameData* game = GameState::getGame();
-    return game ? game->GetGameMain() : nullptr;
-}
-
-}  // namespace
 
 std::shared_ptr<EventLayer> EventLayer::create() {
     auto layer = std::make_shared<EventLayer>();
@@ -68,7 +60,7 @@ void EventLayer::Close() {
     onSuccess = onFailure = onClose = nothing;
     ClearContent();
     relativeLayer->SetVisible(false);
-    if (GameMainHost* host = Host()) host->RefreshStatusLayer();
+    if (GameMainHost* host = current::MainScreen()) host->RefreshStatusLayer();
     UnloadSound();
 }
 
@@ -78,7 +70,7 @@ void EventLayer::Dismiss() {
     ClearContent();
     relativeLayer->SetVisible(false);
     SetVisible(false);
-    if (GameMainHost* host = Host()) host->RefreshStatusLayer();
+    if (GameMainHost* host = current::MainScreen()) host->RefreshStatusLayer();
     UnloadSound();
 }
 

@@ -7,6 +7,7 @@
 #include "events/event_layer.h"
 #include "events/excuse_odds.h"
 #include "events/trial.h"
+#include "state/current_run.h"
 #include "state/game_data.h"
 #include "state/random.h"
 #include "ui/creation.h"
@@ -14,14 +15,6 @@
 namespace {
 
 const engine::Color3B kWhite = engine::Color3B::White();
-
-std::string Text(const char* key) {
-    return GameState::getInstance().GetSystemString(key);
-}
-
-GameData& Game() {
-    return *GameState::getGame();
-}
 
 }  // namespace
 
@@ -143,7 +136,7 @@ void EventLayer::AccuseYes(Pressed) {
 }
 
 void EventLayer::FinishHim() {
-    GameData& game = Game();
+    GameData& game = *current::Run();
     if (game.GetKalvexa() < kFinishWays[0].kalvexa) {
         endingNumber = 1;
         game.Clear();
@@ -186,7 +179,7 @@ void EventLayer::AddFinishWay(engine::Menu* menu, int i, float y) {
     const engine::Color3B grey{128, 128, 128};
 
     float textX = 40;
-    if (Skill* skill = way.skill ? Game().FindSkill(way.skill) : nullptr) {
+    if (Skill* skill = way.skill ? current::Run()->FindSkill(way.skill) : nullptr) {
         auto icon = CreateSprite(button.get(), ResourceData(skill->GetData()->GetImagePath()), 60,
                                  size.height / 2, 1);
         if (icon) icon->SetScale(0.4f);
@@ -197,7 +190,7 @@ void EventLayer::AddFinishWay(engine::Menu* menu, int i, float y) {
             button->SetColor(grey);
         }
     }
-    if (Game().GetKalvexa() < way.kalvexa) {
+    if (current::Run()->GetKalvexa() < way.kalvexa) {
         button->SetName("NO_KALVEXA");
         button->SetColor(grey);
     }
@@ -227,7 +220,7 @@ void EventLayer::EndingBegin(Pressed pressed) {
         GameState::getInstance().Warning(content.get(), warning);
         return;
     }
-    GameData& game = Game();
+    GameData& game = *current::Run();
     game.Clear();
     game.Save();
     content->RemoveAllChildren();

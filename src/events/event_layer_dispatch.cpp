@@ -1,27 +1,16 @@
 // SetEvent: the sequences some types hand over to, and the card of every other type: what its
 // rule (card_rules.h) makes of it, its answers and its sound.
 #include "content/game_state.h"
+#include "content/text_assembly.h"
 #include "engine/core/actions.h"
 #include "events/card_rules.h"
 #include "events/event_card.h"
 #include "events/event_layer.h"
+#include "state/current_run.h"
 #include "state/game_data.h"
 #include "ui/creation.h"
 
 namespace {
-
-GameData& Game() {
-    return *GameState::getGame();
-}
-
-GameMainHost* Host() {
-    GameData* game = GameState::getGame();
-    return game ? game->GetGameMain() : nullptr;
-}
-
-std::string Text(const char* key) {
-    return key ? GameState::getInstance().GetSystemString(key) : "";
-}
 
 void Bob(engine::Node* node) {
     node->RunAction(engine::RepeatForever::Create(engine::Sequence::Create(
@@ -78,7 +67,7 @@ void EventLayer::SetEvent(const EventData& event) {
 }
 
 void EventLayer::ShowCard(const EventData& event, const cards::Card& card) {
-    cards::Face face = cards::PrepareFace(card, Game(), event);
+    cards::Face face = cards::PrepareFace(card, *current::Run(), event);
     if (!face.shown) {
         // Nothing was taken after all: no card, and the queue moves on.
         Dismiss();
@@ -108,7 +97,7 @@ void EventLayer::ShowCard(const EventData& event, const cards::Card& card) {
 
 void EventLayer::ChooseAnswer(const cards::Card& card, int index) {
     finalAnswer = index;
-    if (cards::TakeAnswer(card, index, Game()) == cards::Outcome::NoMoney) return Warn("NO_MONEY");
+    if (cards::TakeAnswer(card, index, *current::Run()) == cards::Outcome::NoMoney) return Warn("NO_MONEY");
     const cards::Answer& answer = card.answers[index];
     switch (answer.next) {
         case cards::Next::Close:
@@ -135,7 +124,7 @@ void EventLayer::ChooseAnswer(const cards::Card& card, int index) {
 void EventLayer::AddSkillCommandHint() {
     // The card has no balloon: only the skill command's place answers, and then onClose
     // opens the skill screen.
-    GameMainHost* host = Host();
+    GameMainHost* host = current::MainScreen();
     engine::Vec2 at = host ? host->GetCommandPos(1) : engine::Vec2{};
     auto arrow =
         CreateSprite(content.get(), GameState::getInstance().GetResource("TUTORIAL_ARROW"), at.x, at.y, 10);

@@ -5,10 +5,10 @@
 #include "events/boss_training.h"
 #include "events/event_layer.h"
 #include "events/excuse_odds.h"
+#include "state/current_run.h"
 #include "state/game_data.h"
 #include "state/random.h"
 #include "ui/creation.h"
-#include "ui/item_layer.h"
 #include "ui/relative_layer.h"
 #include "ui/tip_layer.h"
 #include "ui/vs_layer.h"
@@ -60,21 +60,8 @@ const ExcuseTile kCallExcuses[] = {
     {excuse::CAUSE_NO, 2, 120, "CAUSE_NO", "LEAVE_CAUSE8", "NONE"},
 };
 
-std::string Text(const char* key) {
-    return GameState::getInstance().GetSystemString(key);
-}
-
-GameData& Game() {
-    return *GameState::getGame();
-}
-
-GameMainHost* Host() {
-    GameData* game = GameState::getGame();
-    return game ? game->GetGameMain() : nullptr;
-}
-
 bool IsSick() {
-    GameMainHost* host = Host();
+    GameMainHost* host = current::MainScreen();
     return host && host->IsSick();
 }
 
@@ -85,7 +72,7 @@ void EventLayer::AddExcuse(engine::Menu* menu, const ExcuseTile& tile) {
     const float columns[] = {w / 6, w / 2, 5 * w / 6};
     float x = columns[tile.column], y = tile.y;
     std::string reason;
-    bool offered = excuse::IsOffered(Game(), tile.requirement, reason);
+    bool offered = excuse::IsOffered(*current::Run(), tile.requirement, reason);
     const ResourceData& resource = GameState::getInstance().GetResource(tile.picture);
     if (offered) {
         // The button keeps the cause as its tag, by which a player's hand (the bot) finds it.
@@ -143,7 +130,7 @@ void EventLayer::ShowCallCause() {
 }
 
 void EventLayer::ShowFirstExcuseTip(engine::Node* excuses) {
-    GameData& game = Game();
+    GameData& game = *current::Run();
     if (game.IsTutorialDone(1)) return;
     auto tip = TipLayer::create(2);
     if (!tip) return;
@@ -164,7 +151,7 @@ void EventLayer::ChooseExcuse(excuse::Cause cause) {
             return;
         case excuse::CAUSE_SICK:
         case excuse::CAUSE_NO:
-            Try(excuse::Chance(Game(), cause));
+            Try(excuse::Chance(*current::Run(), cause));
             return;
         default:
             ShowContest(cause);
@@ -175,7 +162,7 @@ void EventLayer::ChooseExcuse(excuse::Cause cause) {
 void EventLayer::ShowContest(excuse::Cause cause) {
     const excuse::Contest* contest = excuse::FindContest(cause);
     if (contest == nullptr) return;
-    GameData& game = Game();
+    GameData& game = *current::Run();
     int chance = excuse::ContestChance(game, cause);
     auto view = VsLayer::create(cause, game.GetSkillLevel(contest->skill),
                                 game.GetPlayerAsset(contest->bossLevel), chance);
@@ -186,13 +173,7 @@ void EventLayer::ShowContest(excuse::Cause cause) {
 }
 
 void EventLayer::ChooseItem() {
-    GameMainHost* host = Host();
-    ItemLayer* items = host ? host->GetItemLayer() : nullptr;
-    if (items == nullptr) return;
-    items->SetType(ItemLayer::TYPE_EVENT);
-    items->Refresh();
-    items->SetUseCallback([this] { Try(excuse::kFaces); });
-    items->SetVisible(true);
+    if (GameMainHost* host = current::MainScreen()) host->ChooseItemExcuse([this] { Try(excuse::kFaces); });
 }
 
 void EventLayer::Try(int chance) {
@@ -259,7 +240,7 @@ void EventLayer::SuccessAnimation() {
     }
     AddCentrePicture(reaction.picture);
     AddBossLine(Text(reaction.line), 100);
-    bool levelUp = TrainBossAfterWin(Game(), selectedCause);
+    bool levelUp = TrainBossAfterWin(*current::Run(), selectedCause);
     After(1.0f, levelUp ? &EventLayer::BossLevelUpAnimation1 : &EventLayer::Success);
     PlayEffect("SUCCESS");
 }
@@ -275,7 +256,7 @@ void EventLayer::FailAnimation() {
     } else {
         for (const char* picture : {"BOSS_ANGRY", "DLG_NO1", "DLG_NO2"}) AddCentrePicture(picture);
     }
-    TrainBossAfterLoss(Game(), selectedCause);
+    TrainBossAfterLoss(*current::Run(), selectedCause);
     After(1.0f, &EventLayer::Fail);
     PlayEffect("FAILED");
 }

@@ -3,17 +3,12 @@
 #include "content/game_state.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
-#include "events/event_layer.h"
 #include "game/game_main.h"
 #include "scenes/scene_manager.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"
-#include "ui/ability_layer.h"
 #include "ui/creation.h"
 #include "ui/custom_message_box.h"
-#include "ui/item_layer.h"
-#include "ui/result_layer.h"
-#include "ui/skill_layer.h"
 #include "ui/system_layer.h"
 
 namespace {
@@ -58,8 +53,8 @@ void GameMain::BackToTitle() {
 
 void GameMain::AnswerSuicide(const std::string& answer) {
     if (answer == "OK") {
-        if (systemLayer) systemLayer->SetVisible(false);
-        AddEvent(ToInt(EventType::Death), 5);
+        if (SystemLayer* settings = screens.Get<SystemLayer>()) settings->SetVisible(false);
+        queue.Add(ToInt(EventType::Death), DEATH_SUICIDE);
         inputBlocked = false;
     } else if (answer == "CANCEL") {
         inputBlocked = false;
@@ -80,22 +75,8 @@ void GameMain::OnBackKey() {
         box->Cancel(nullptr);
         return;
     }
-    // A card, an excuse list or a roll is answered by tapping.
-    if (eventLayer && eventLayer->IsVisible()) return;
-    // Front to back: the item and skill screens, the account and abilities, the system menu.
-    if (skillLayer && skillLayer->IsVisible()) {
-        skillLayer->Close();
-    } else if (itemLayer && itemLayer->IsVisible()) {
-        itemLayer->Close();
-    } else if (resultLayer && resultLayer->IsVisible()) {
-        resultLayer->Close();
-    } else if (abilityLayer && abilityLayer->IsVisible()) {
-        abilityLayer->Close();
-    } else if (systemLayer && systemLayer->IsVisible()) {
-        systemLayer->Close();
-    } else {
-        BackToTitle();
-    }
+    // A card, an excuse list or a roll is answered by tapping; another screen closes.
+    if (!screens.Back()) BackToTitle();
 }
 
 void GameMain::SucceedEnd() {

@@ -17,8 +17,8 @@
 
 #include "engine/core/geometry.h"
 #include "state/asset.h"
-#include "state/game_main_host.h"
 #include "state/game_data_base.h"
+#include "state/game_main_host.h"
 #include "state/item_asset.h"
 #include "state/relative.h"
 #include "state/skill.h"
@@ -154,6 +154,8 @@ class GameData : public GameDataBase {
 
     // --- economy (economy.cpp) ---
     int GetPay() const;
+    // A meal: 5, less a coin a level of "S_COOKING".
+    int GetMealCost() const;
     static int GetDeposit() { return 0; }
     int GetHouseFee() const { return -GetPlayerAsset(ASSET_HOUSE_FEE); }
     int GetStockMoney() const;

@@ -21,6 +21,9 @@ class ItemLayer : public ItemLayerBase {
     static std::shared_ptr<ItemLayer> create();
 
     void SetType(int type) { layerType = type; }
+    // Opens the list as the worker's answer to the boss; `answered` runs when an item (the
+    // decoy doll) settles the confrontation.
+    void OpenAsExcuse(std::function<void()> answered);
     int GetType() const { return layerType; }
     // What runs, at the next action step, when an item settles a confrontation: the decoy
     // doll, which wins it outright.

@@ -39,7 +39,7 @@ class GameMainQuestionsTest : public GameMainTest {
 
 TEST_F(GameMainQuestionsTest, GivingUpQueuesTheDeathBehindWhatWaits) {
     Start();
-    Main().System();
+    Main().RunCommand(MenuBarLayer::COMMAND_SYSTEM);
     for (int type : {9, 11, 13}) Main().AddEvent(type, -1);
     Main().Suicide();
     EXPECT_TRUE(Main().IsInputBlocked());
@@ -52,7 +52,7 @@ TEST_F(GameMainQuestionsTest, GivingUpQueuesTheDeathBehindWhatWaits) {
     EXPECT_EQ(Main().GetEventQueue().size(), 3u);
     ASSERT_TRUE(Driver().TapText(Text("YES")));
     EXPECT_FALSE(Main().IsInputBlocked());
-    EXPECT_FALSE(Main().GetSystemLayer()->IsVisible());
+    EXPECT_FALSE(Main().GetScreen<SystemLayer>()->IsVisible());
     ASSERT_GE(Main().GetEventQueue().size(), 3u);
     // The step may already have handed the first record over in the frame of the answer.
     EXPECT_EQ(Main().GetEventQueue().back().type, ToInt(EventType::Death));
@@ -95,7 +95,8 @@ TEST_F(GameMainQuestionsTest, TheQuitQuestionFitsItsBoxInEveryLanguage) {
         engine::Node* box = question->GetParent();
         engine::Rect picture;  // the box's picture is its largest sprite
         for (const auto& child : box->GetChildren()) {
-            if (dynamic_cast<engine::Sprite*>(child.get()) && child->GetContentSize().height > picture.size.height) {
+            if (dynamic_cast<engine::Sprite*>(child.get()) &&
+                child->GetContentSize().height > picture.size.height) {
                 picture = child->GetBoundingBox();
             }
         }
@@ -120,40 +121,40 @@ TEST_F(GameMainQuestionsTest, TheBackKeyClosesWhatIsInFrontAndAsksToQuitFromTheB
     EXPECT_FALSE(Main().IsInputBlocked());
     EXPECT_EQ(Boxes(), 0u);
 
-    Main().ShowItem();
+    Main().RunCommand(MenuBarLayer::COMMAND_ITEM);
     Driver().Back();
-    EXPECT_FALSE(Main().GetItemLayer()->IsVisible());
+    EXPECT_FALSE(Main().GetScreen<ItemLayer>()->IsVisible());
     EXPECT_FALSE(Main().IsInputBlocked());
-    Main().System();
-    Main().ShowSkill();
+    Main().RunCommand(MenuBarLayer::COMMAND_SYSTEM);
+    Main().RunCommand(MenuBarLayer::COMMAND_SKILL);
     Driver().Back();
-    EXPECT_FALSE(Main().GetSkillLayer()->IsVisible());
-    EXPECT_TRUE(Main().GetSystemLayer()->IsVisible());
+    EXPECT_FALSE(Main().GetScreen<SkillLayer>()->IsVisible());
+    EXPECT_TRUE(Main().GetScreen<SystemLayer>()->IsVisible());
     Driver().Back();
-    EXPECT_FALSE(Main().GetSystemLayer()->IsVisible());
+    EXPECT_FALSE(Main().GetScreen<SystemLayer>()->IsVisible());
     EXPECT_FALSE(Main().IsInputBlocked());
 
-    Main().ShowAbility();
+    Main().RunCommand(MenuBarLayer::COMMAND_ABILITY);
     Driver().Back();
-    EXPECT_FALSE(Main().GetAbilityLayer()->IsVisible());
+    EXPECT_FALSE(Main().GetScreen<AbilityLayer>()->IsVisible());
     EXPECT_FALSE(Main().IsInputBlocked());
 
     // A warning in front is closed first, and only it: the screen behind waits for the next press.
-    Main().ShowSkill();
+    Main().RunCommand(MenuBarLayer::COMMAND_SKILL);
     GameState::getInstance().Warning(&Main(), "!");
     Driver().Back();
     EXPECT_EQ(Boxes(), 0u);
-    EXPECT_TRUE(Main().GetSkillLayer()->IsVisible());
+    EXPECT_TRUE(Main().GetScreen<SkillLayer>()->IsVisible());
     Driver().Back();
-    EXPECT_FALSE(Main().GetSkillLayer()->IsVisible());
+    EXPECT_FALSE(Main().GetScreen<SkillLayer>()->IsVisible());
     EXPECT_FALSE(Main().IsInputBlocked());
 
     // A card is answered by tapping: the back key leaves it.
     Main().AddEvent(ToInt(EventType::Dung), -1);
     Driver().Step(1);
-    ASSERT_TRUE(Main().GetEventLayer()->IsVisible());
+    ASSERT_TRUE(Main().GetScreen<EventLayer>()->IsVisible());
     Driver().Back();
-    EXPECT_TRUE(Main().GetEventLayer()->IsVisible());
+    EXPECT_TRUE(Main().GetScreen<EventLayer>()->IsVisible());
     EXPECT_FALSE(Main().IsInputBlocked());
 }
 
@@ -183,12 +184,12 @@ TEST_F(GameMainQuestionsTest, TheBackKeyOnTheWeeklyAccountClosesItAsItsButtonWou
     GameData& game = Fresh();
     game.SetDay(6);
     Enter();
-    Main().GetClock()->SetTime(23, 0);
+    Main().GetStage().clock->SetTime(23, 0);
     Main().NextTime();
-    ASSERT_TRUE(Main().GetResultLayer()->IsVisible());
+    ASSERT_TRUE(Main().GetScreen<ResultLayer>()->IsVisible());
     ::unlink(Slot().c_str());
     Driver().Back();
-    EXPECT_FALSE(Main().GetResultLayer()->IsVisible());
+    EXPECT_FALSE(Main().GetScreen<ResultLayer>()->IsVisible());
     Driver().Step(2);
     EXPECT_EQ(::access(Slot().c_str(), F_OK), 0) << "closing the account saves";
 }
@@ -203,7 +204,7 @@ TEST_F(GameMainQuestionsTest, AFirstGameOffersTheTutorialOnceAndIsSavedAtOnce) {
     EXPECT_EQ(Main().GetEventQueue().front().type, ToInt(EventType::TutorialOffer));
     EXPECT_EQ(Main().GetEventQueue().front().value, -1);
     Enter();
-    EXPECT_TRUE(Main().GetEventLayer()->IsVisible());
+    EXPECT_TRUE(Main().GetScreen<EventLayer>()->IsVisible());
     Json::Value saved;
     ASSERT_TRUE(GameDataBase::LoadZip(Slot(), saved));
     EXPECT_TRUE(saved["TUTORIAL"][0].asBool());
@@ -253,11 +254,11 @@ TEST_F(GameMainQuestionsTest, ASecondTryOpensOnTheGhostsOfferAndItsEndHandsThePo
     ASSERT_TRUE(game.IsSecondTry());
     Build();
     // Handed straight to the event screen as the screen is built, not queued.
-    EXPECT_TRUE(Main().GetEventLayer()->IsVisible());
+    EXPECT_TRUE(Main().GetScreen<EventLayer>()->IsVisible());
     EXPECT_TRUE(Main().GetEventQueue().empty());
     Enter();
     // The offer's close hands the points over.
-    if (Main().GetEventLayer()->IsVisible()) Main().GetEventLayer()->Close();
+    if (Main().GetScreen<EventLayer>()->IsVisible()) Main().GetScreen<EventLayer>()->Close();
     Driver().Step(2);
     EXPECT_EQ(game.GetPlayerAsset(GameData::ASSET_EXTRA), 40);
     EXPECT_EQ(game.GetSucceedPoint(), 0);

@@ -354,8 +354,8 @@ TEST_F(TitleTest, ClosingTheWindowOnTheMainScreenAsksFirst) {
     GameMain* main = Active<GameMain>();
     ASSERT_NE(main, nullptr);
     // A card on the stage is answered by tapping: the question waits until it is gone.
-    for (int frame = 0; frame < 600 && main->GetEventLayer()->IsVisible(); ++frame) Driver().Step();
-    ASSERT_FALSE(main->GetEventLayer()->IsVisible());
+    for (int frame = 0; frame < 600 && main->GetScreen<EventLayer>()->IsVisible(); ++frame) Driver().Step();
+    ASSERT_FALSE(main->GetScreen<EventLayer>()->IsVisible());
     SDL_Event close{};
     close.type = SDL_WINDOWEVENT;
     close.window.event = SDL_WINDOWEVENT_CLOSE;

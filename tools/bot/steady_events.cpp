@@ -57,7 +57,7 @@ bool HasItem(const GameData& game, ItemEffect effect) {
 }
 
 EventCard* ShownCard(const GameMain& main) {
-    EventLayer* layer = main.GetEventLayer();
+    EventLayer* layer = main.GetScreen<EventLayer>();
     if (layer == nullptr || layer->GetContent() == nullptr) return nullptr;
     for (const auto& child : layer->GetContent()->GetChildren()) {
         if (auto* card = dynamic_cast<EventCard*>(child.get())) return card;
@@ -157,7 +157,7 @@ int SteadyPolicy::WeekendChoice(const GameData& game, bool sick, bool shopped) {
 }
 
 BotAction SteadyPolicy::OnEventScreen(const GameView& view, GameData& game) {
-    EventLayer* layer = view.main->GetEventLayer();
+    EventLayer* layer = view.main->GetScreen<EventLayer>();
     // The ending's band: the run is won and he goes back to the title (sharing is for people;
     // its button carries a tag that the ways to finish the boss also use).
     if (view.cleared) {

@@ -1,0 +1,32 @@
+#pragma once
+// The main screen's modal screens, in one table: each is made once, hidden, at its place in
+// the layering; while any shows, the hour stands still; and the back key closes the one in
+// front, except that the event screen, answered by tapping, holds the key while it shows.
+#include <memory>
+#include <vector>
+
+#include "engine/core/node.h"
+
+class ModalScreens {
+  public:
+    // Makes every screen and adds it, hidden, to `owner`. A screen that cannot be made is
+    // left out; the others still work.
+    void Create(engine::Node& owner);
+    bool AnyVisible() const;
+    // What the back key does with the screens: closes the one in front (true), is held by
+    // the event screen (true), or finds none showing (false: the key is the bare screen's).
+    bool Back();
+
+    // The screen of this type, or null.
+    template <typename Screen>
+    Screen* Get() const {
+        for (const auto& screen : screens) {
+            if (auto* typed = dynamic_cast<Screen*>(screen.get())) return typed;
+        }
+        return nullptr;
+    }
+
+  private:
+    // In the table's order; null where a screen could not be made.
+    std::vector<std::shared_ptr<engine::Node>> screens;
+};
