@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "engine/app/sdl_threads.h"
+#include "engine/base/sdl_threads.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
-// A chance event of the weekly plan: when it fires and how heavily it weighs in the draw,
-// which depends on the current run. The event it runs is its card's (events/card_rules.h).
+// A chance event of the weekly plan: when it fires and the weight it starts from in the
+// draw. What it weighs in a given run is the run's rule (GetEventPercent,
+// state/mini_event_weight.h); the event it runs is its card's (events/card_rules.h).
 #include <json/json.h>
 
 #include <string>
@@ -14,8 +15,6 @@ class MiniEvent {
     int GetEventTime() const { return time; }
     const char* GetCase() const { return caseName.c_str(); }
     int GetBasePercent() const { return percent; }
-    // The weight after the CASE modifiers, from the current run; may be 0 or negative.
-    int GetEventPercent() const;
 
   private:
     std::string id;

@@ -4,11 +4,11 @@
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "game/game_main.h"
-#include "scenes/scene_manager.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"
 #include "ui/creation.h"
 #include "ui/custom_message_box.h"
+#include "ui/scene_navigator.h"
 #include "ui/system_layer.h"
 
 namespace {
@@ -120,5 +120,5 @@ void GameMain::ShowSaveBanner() {
 // Not saved: the next game goes on from the last auto-save. The question stays answered
 // (input blocked) until the switch, so the screen does nothing more with the run.
 void GameMain::GoToTitle() {
-    if (!SceneManager::getInstance().NextScene(SCENE_TITLE, EFFECT_NONE, 0.5f)) inputBlocked = false;
+    if (!SceneNavigator::Get().ToTitle()) inputBlocked = false;
 }

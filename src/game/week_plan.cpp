@@ -7,6 +7,7 @@
 #include "content/game_state.h"
 #include "content/mini_event.h"
 #include "state/game_data.h"
+#include "state/mini_event_weight.h"
 #include "state/random.h"
 
 namespace {
@@ -37,7 +38,7 @@ void WeekPlan::Draw() {
     // A weight of 0 or below never enters the plan.
     std::vector<size_t> entries;
     for (size_t i = 0; i < list.size(); ++i) {
-        int weight = std::min(list[i]->GetEventPercent(), kMaxMiniEventWeight);
+        int weight = std::min(GetEventPercent(*list[i], game), kMaxMiniEventWeight);
         for (int n = 0; n < weight; ++n) entries.push_back(i);
     }
     std::mt19937 generator(ShuffleSeed());

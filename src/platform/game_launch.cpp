@@ -4,13 +4,14 @@
 
 #include "content/game_setting.h"
 #include "content/json_io.h"
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 #include "engine/core/director.h"
 #include "engine/render/font_provider.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "platform/engine_bindings.h"
 #include "platform/share_and_pause.h"
 #include "scenes/logo_scene.h"
+#include "scenes/scene_manager.h"
 
 namespace {
 
@@ -93,5 +94,6 @@ void StartGame(engine::Application& app) {
     app.SetOnEnterBackground(GameEnterBackground);
     app.SetOnEnterForeground(GameEnterForeground);
     app.SetOnCloseRequested(PressBack);
+    InstallSceneNavigator();
     app.SetFirstScene([] { return Logo::scene(); });
 }

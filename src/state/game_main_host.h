@@ -44,6 +44,9 @@ class GameMainHost {
     virtual void RemoveEvent(int type) = 0;
     // Drops everything queued and queues the death with this cause.
     virtual void Die(int cause) = 0;
+    // The accusation from the weekly account: the trial starts at once, over the account,
+    // without waiting in the queue.
+    virtual void Accuse() = 0;
 
     // --- the day ---
     // Ends the day at once: the next one starts at 00:00.
@@ -78,8 +81,6 @@ class GameMainHost {
     virtual void SetRedraw() = 0;
     // The position of command button `index`, or (0, 0) when there is none.
     virtual engine::Vec2 GetCommandPos(int index) const = 0;
-    // The trial, from the weekly account: its question over the account.
-    virtual void Accuse() = 0;
     // The worker's items as his answer to the boss; `answered` runs when one (the decoy
     // doll) settles the confrontation.
     virtual void ChooseItemExcuse(std::function<void()> answered) = 0;

@@ -5,10 +5,10 @@
 #include "engine/core/director.h"
 #include "engine/render/draw_node.h"
 #include "engine/render/font_provider.h"
-#include "scenes/scene_manager.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"
 #include "ui/creation.h"
+#include "ui/scene_navigator.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr float kLanguageSpacing = 190;
 
 // The settings scene gives way to the title.
 void LeaveSettingsForTitle() {
-    SceneManager::getInstance().NextScene(SCENE_TITLE, EFFECT_NONE, 0.5f);
+    SceneNavigator::Get().ToTitle();
 }
 
 std::shared_ptr<engine::Node> NewPanel() {

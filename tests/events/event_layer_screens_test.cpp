@@ -3,7 +3,7 @@
 // question and the ways to finish him. What the player must be able to read is checked.
 #include "event_fixture.h"
 #include "events/trial.h"
-#include "tests/ui/pill_check.h"
+#include "support/pill_check.h"
 #include "ui/vs_layer.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // The events' rules without a window: the shipped content's catalogue in English, a new run,
 // and a RecordingHost as its main screen.
-#include "engine/app/files.h"
+#include "engine/base/files.h"
+#include "support/catalogue_fixture.h"
 #include "support/recording_host.h"
-#include "tests/content/catalogue_fixture.h"
 
 class RulesTest : public CatalogueTest {
   protected:

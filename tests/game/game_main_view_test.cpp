@@ -5,7 +5,7 @@
 #include "game/floating_changes.h"
 #include "game/menu_bar_layer.h"
 #include "game/status_layer.h"
-#include "game_main_fixture.h"
+#include "support/game_main_fixture.h"
 #include "ui/skill_layer.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "content/text_assembly.h"
 #include "engine/core/director.h"
 #include "events/event_layer.h"
-#include "game/game_main_fixture.h"
+#include "support/game_main_fixture.h"
 #include "ui/result_layer.h"
 
 namespace {
@@ -37,7 +37,8 @@ class ConfrontationTest : public GameMainTest {
     }
     // Frames until the event screen lets go (the confrontation's callbacks have run).
     void StepUntilClosed() {
-        for (int frame = 0; frame < 600 && Main().GetScreen<EventLayer>()->IsVisible(); ++frame) Driver().Step(1);
+        for (int frame = 0; frame < 600 && Main().GetScreen<EventLayer>()->IsVisible(); ++frame)
+            Driver().Step(1);
         ASSERT_FALSE(Main().GetScreen<EventLayer>()->IsVisible());
     }
     bool Shown(const char* key) {

@@ -1,7 +1,7 @@
 // The contest: what it shows of the two sides, and what OK and Cancel do.
 #include "ui/vs_layer.h"
 
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace {
 
