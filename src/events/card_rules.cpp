@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <deque>
 
 #include "content/game_state.h"
 #include "content/item.h"
@@ -255,24 +256,6 @@ void KeepTheWallet(GameData& game) {
     game.IncreaseSin();
 }
 
-// ---- the kinds of answer
-
-constexpr Answer Closes(const char* key) {
-    return {key, Next::Close, 0, nullptr, nullptr, nullptr, nullptr};
-}
-
-constexpr Answer Does(const char* key, Effect effect, const char* sound = nullptr) {
-    return {key, Next::Close, 0, effect, nullptr, nullptr, sound};
-}
-
-constexpr Answer Costs(const char* key, int needsMoney, Effect effect) {
-    return {key, Next::Close, needsMoney, effect, nullptr, nullptr, nullptr};
-}
-
-constexpr Answer Leads(const char* key, Next next, Effect onWin = nullptr, Effect onLoss = nullptr) {
-    return {key, next, 0, nullptr, onWin, onLoss, nullptr};
-}
-
 // One row a card: what it shows (type, the mini event that plans it, picture, title, text,
 // sound), then its answers and what it changes while it is built.
 // clang-format off
@@ -383,13 +366,30 @@ const Card kCards[] = {
 };
 // clang-format on
 
+// Cards added beside the table while the game runs; a deque, so a card found stays put.
+std::deque<Card>& AddedCards() {
+    static std::deque<Card> added;
+    return added;
+}
+
 }  // namespace
 
 const Card* Find(int type) {
     for (const Card& card : kCards) {
         if (ToInt(card.type) == type) return &card;
     }
+    for (const Card& card : AddedCards()) {
+        if (ToInt(card.type) == type) return &card;
+    }
     return nullptr;
+}
+
+void AddCard(const Card& card) {
+    AddedCards().push_back(card);
+}
+
+void RemoveAddedCards() {
+    AddedCards().clear();
 }
 
 int AnswerCount(const Card& card) {
@@ -402,6 +402,9 @@ int AnswerCount(const Card& card) {
 
 int EventOfMiniEvent(const std::string& id) {
     for (const Card& card : kCards) {
+        if (card.miniEvent != nullptr && id == card.miniEvent) return ToInt(card.type);
+    }
+    for (const Card& card : AddedCards()) {
         if (card.miniEvent != nullptr && id == card.miniEvent) return ToInt(card.type);
     }
     return kEventTypeCount;

@@ -38,6 +38,24 @@ struct Answer {
     const char* sound = nullptr;  // played as the answer ends the event
 };
 
+// The kinds of answer, as a card's row names them.
+// An answer that only ends the event.
+constexpr Answer Closes(const char* key) {
+    return {key, Next::Close, 0, nullptr, nullptr, nullptr, nullptr};
+}
+// One that changes the run (and may play a sound as it ends the event).
+constexpr Answer Does(const char* key, Effect effect, const char* sound = nullptr) {
+    return {key, Next::Close, 0, effect, nullptr, nullptr, sound};
+}
+// One with a price: refused below `needsMoney`, otherwise its effect (which takes the money).
+constexpr Answer Costs(const char* key, int needsMoney, Effect effect) {
+    return {key, Next::Close, needsMoney, effect, nullptr, nullptr, nullptr};
+}
+// One that leads on: to the boss (with outcomes of its own), the shop or the tour.
+constexpr Answer Leads(const char* key, Next next, Effect onWin = nullptr, Effect onLoss = nullptr) {
+    return {key, next, 0, nullptr, onWin, onLoss, nullptr};
+}
+
 // A card's texts with its placeholders filled in, and what else it shows.
 struct Face {
     bool shown = true;  // false: nothing to show after all, and the event ends unseen
@@ -63,6 +81,10 @@ struct Card {
 
 // The card of an event type, or null for a type without one.
 const Card* Find(int type);
+// A card beside the table, found after it (for a number the table leaves free): how a test
+// shows an event of its own on the real screens. RemoveAddedCards takes them all back.
+void AddCard(const Card& card);
+void RemoveAddedCards();
 // The number of answers the card offers (0 to 2).
 int AnswerCount(const Card& card);
 // The event number that a mini event's "ME_" ID plans; kEventTypeCount (no event) for an
