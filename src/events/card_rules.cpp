@@ -400,6 +400,15 @@ int AnswerCount(const Card& card) {
     return count;
 }
 
+bool OnlyInforms(const Card& card) {
+    int answers = AnswerCount(card);
+    for (int i = 0; i < answers; ++i) {
+        const Answer& answer = card.answers[i];
+        if (answer.next != Next::Close || answer.effect != nullptr || answer.needsMoney > 0) return false;
+    }
+    return answers > 0;
+}
+
 int EventOfMiniEvent(const std::string& id) {
     for (const Card& card : kCards) {
         if (card.miniEvent != nullptr && id == card.miniEvent) return ToInt(card.type);

@@ -87,6 +87,9 @@ void AddCard(const Card& card);
 void RemoveAddedCards();
 // The number of answers the card offers (0 to 2).
 int AnswerCount(const Card& card);
+// A card that only tells: it has answers, and each only ends the event (no change, no price,
+// no other screen). The back key may take it as read.
+bool OnlyInforms(const Card& card);
 // The event number that a mini event's "ME_" ID plans; kEventTypeCount (no event) for an
 // ID no card names.
 int EventOfMiniEvent(const std::string& id);

@@ -8,6 +8,7 @@
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"
+#include "events/card_rules.h"
 #include "events/excuse_odds.h"
 #include "sound/game_sound.h"
 #include "state/current_run.h"
@@ -15,6 +16,8 @@
 #include "ui/creation.h"
 #include "ui/relative_layer.h"
 #include "ui/shopping_layer.h"
+#include "ui/tip_layer.h"
+#include "ui/vs_layer.h"
 
 std::shared_ptr<EventLayer> EventLayer::create() {
     auto layer = std::make_shared<EventLayer>();
@@ -174,4 +177,40 @@ void EventLayer::OpenShop() {
     shop->SetPosition(0, 0);
     shop->Refresh();
     AddChild(shop, 100);
+}
+
+template <typename Screen>
+Screen* EventLayer::Front() {
+    Screen* front = nullptr;
+    ForEachInDrawOrder([&front](engine::Node& node) {
+        if (auto* screen = dynamic_cast<Screen*>(&node); screen != nullptr && screen->IsVisibleInTree())
+            front = screen;
+    });
+    return front;
+}
+
+bool EventLayer::Back() {
+    if (TipLayer* tip = Front<TipLayer>()) {
+        tip->OK(nullptr);
+        return true;
+    }
+    if (ShoppingLayer* shop = Front<ShoppingLayer>()) {
+        shop->Close();
+        return true;
+    }
+    if (VsLayer* contest = Front<VsLayer>()) {
+        contest->Cancel(nullptr);
+        return true;
+    }
+    if (relativeLayer->IsVisible()) {
+        relativeLayer->Close();
+        return true;
+    }
+    auto view = shownCardView.lock();
+    if (view != nullptr && view->GetParent() == content.get() && shownCard != nullptr &&
+        cards::OnlyInforms(*shownCard)) {
+        ChooseAnswer(*shownCard, 0);
+        return true;
+    }
+    return false;
 }

@@ -61,6 +61,10 @@ class EventLayer : public TouchBlockLayer {
     void EndingEnd();
     // Page `page` of the guided tour (1 to 8); past the last, only its "OK".
     void Tutorial(int page);
+    // The back key while the screen shows: closes what can be closed without a choice (a tip,
+    // the shop, the contest or the relatives over the excuses, a card that only tells) and
+    // answers true; false when the screen waits for a choice the player has to make.
+    bool Back();
 
     // ---- what tests, owners and the bot read ----
     // The answer last taken on a card or a day off (0 first).
@@ -180,8 +184,15 @@ class EventLayer : public TouchBlockLayer {
     // ---- the guided tour (event_layer_tutorial.cpp) ----
     void TutorialNext(Pressed pressed);
 
+    // The front-most visible node of this type over the screen, or null.
+    template <typename Screen>
+    Screen* Front();
+
     std::shared_ptr<engine::Node> content;
     std::shared_ptr<RelativeLayer> relativeLayer;
+    // The card on show and its view, while the view is still in content.
+    const cards::Card* shownCard = nullptr;
+    std::weak_ptr<engine::Node> shownCardView;
     std::vector<int> diceFaces;
     int shownFace = 0;
     int neededFace = 0;

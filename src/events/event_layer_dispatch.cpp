@@ -86,6 +86,8 @@ void EventLayer::ShowCard(const EventData& event, const cards::Card& card) {
         view->CreateBalloonSelection(face.answers[i].c_str(),
                                      [this, shown, i](Pressed) { ChooseAnswer(*shown, i); });
     content->AddChild(view);
+    shownCard = &card;
+    shownCardView = view;
 
     if (!face.itemPicture.empty()) {
         engine::Size screen = Visible();

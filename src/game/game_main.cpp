@@ -102,6 +102,7 @@ bool GameMain::Init() {
     engine::NotificationCenter& notices = engine::NotificationCenter::Get();
     notices.AddObserver(this, kQuitNotice, [this](const std::string& answer) { AnswerQuit(answer); });
     notices.AddObserver(this, kSuicideNotice, [this](const std::string& answer) { AnswerSuicide(answer); });
+    notices.AddObserver(this, kCloseNotice, [this](const std::string& answer) { AnswerClose(answer); });
     PlayMainBGM();
 
     CreateCommandBar();

@@ -18,6 +18,7 @@
 // The screen keeps no pointer to the run: the title replaces the run while a main screen
 // may still exist, so every rule asks GameState::getGame().
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/scene.h"
@@ -28,6 +29,7 @@
 #include "game/modal_screens.h"
 #include "game/week_plan.h"
 #include "game/work_day.h"
+#include "state/game_data_base.h"
 #include "state/game_main_host.h"
 
 class DigitalClock;
@@ -36,9 +38,10 @@ class StatusLayer;
 
 class GameMain : public engine::LayerColor, public GameMainHost {
   public:
-    // Notifications of the two questions.
+    // Notifications of the questions: back to the title, giving up, quitting the game.
     static constexpr const char* kQuitNotice = "GAME_END";
     static constexpr const char* kSuicideNotice = "SUICIDE";
+    static constexpr const char* kCloseNotice = "CLOSE_GAME";
 
     // What the screen shows beside its modal screens, as tests and the bot read it.
     struct Stage {
@@ -78,6 +81,7 @@ class GameMain : public engine::LayerColor, public GameMainHost {
     void OffDay() override { day.offDay = true; }
     void Suicide() override;
     void BackToTitle() override;
+    void AskToQuitGame() override;
     void RefreshStatusLayer() override;
     void SetRedraw() override { redraw = true; }
     engine::Vec2 GetCommandPos(int index) const override;
@@ -175,6 +179,9 @@ class GameMain : public engine::LayerColor, public GameMainHost {
     void Ask(const char* textKey, const char* notice);
     void AnswerQuit(const std::string& answer);
     void AnswerSuicide(const std::string& answer);
+    void AnswerClose(const std::string& answer);
+    // Writes the run as it stood when the day began, unless it has ended.
+    void KeepTheDay();
     void SucceedEnd();
     bool WriteSave();
     void ShowSaveBanner();
@@ -182,6 +189,8 @@ class GameMain : public engine::LayerColor, public GameMainHost {
 
     bool inputBlocked = true;
     ::WorkDay day;
+    // The run as the day began: what the close button keeps, since a save holds no hour.
+    std::optional<GameDataBase::Snapshot> dayStart;
     EventQueue queue;
     WeekPlan plan;
     ModalScreens screens;

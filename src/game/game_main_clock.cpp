@@ -80,6 +80,7 @@ void GameMain::ResetDay() {
     BossHours boss = DrawBossHours(*game);
     day.bossStartHour = boss.start;
     day.bossEndHour = boss.end;
+    dayStart = game->TakeSnapshot();
 }
 
 void GameMain::NextWeek() {

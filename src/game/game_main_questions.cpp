@@ -51,6 +51,34 @@ void GameMain::BackToTitle() {
     Ask("QUIT", kQuitNotice);
 }
 
+// The close button answers even over another question, which gives way to this one.
+void GameMain::AskToQuitGame() {
+    engine::Node* root = GetScene() != nullptr ? static_cast<engine::Node*>(GetScene()) : this;
+    if (CustomMessageBox* box = FrontMessageBox(root)) box->Cancel(nullptr);
+    if (inputBlocked) return;
+    KeepTheDay();
+    Ask("END_APP", kCloseNotice);
+}
+
+void GameMain::AnswerClose(const std::string& answer) {
+    if (answer == "OK") {
+        engine::Director::Get().End();
+    } else if (answer == "CANCEL") {
+        inputBlocked = false;
+    }
+}
+
+void GameMain::KeepTheDay() {
+    GameData* game = GameState::getGame();
+    if (game == nullptr || !dayStart || game->IsGameOver() || game->IsCleared()) return;
+    if (game->Save(*dayStart)) {
+        ShowSaveBanner();
+    } else {
+        GameState& content = GameState::getInstance();
+        content.Warning(this, content.GetSystemString("SAVE_FAILED"));
+    }
+}
+
 void GameMain::AnswerSuicide(const std::string& answer) {
     if (answer == "OK") {
         if (SystemLayer* settings = screens.Get<SystemLayer>()) settings->SetVisible(false);
@@ -75,8 +103,9 @@ void GameMain::OnBackKey() {
         box->Cancel(nullptr);
         return;
     }
-    // A card, an excuse list or a roll is answered by tapping; another screen closes.
-    if (!screens.Back()) BackToTitle();
+    // What closes without a choice closes; anything else asks whether to quit, so the key
+    // never makes a choice the player has not seen.
+    if (screens.OnBackKey() != ModalScreens::Back::Closed) BackToTitle();
 }
 
 void GameMain::SucceedEnd() {

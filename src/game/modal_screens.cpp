@@ -12,13 +12,25 @@ namespace {
 struct ModalScreen {
     int z;  // higher in front; screens of one height stand in the table's order
     std::shared_ptr<engine::Node> (*make)();
-    // What the back key does to it when it is in front; null: it holds the key.
-    void (*close)(engine::Node& screen);
+    // The back key on it when it is in front: true when it closed something.
+    bool (*back)(engine::Node& screen);
 };
 
 template <typename Screen>
-void CloseIt(engine::Node& screen) {
+bool CloseIt(engine::Node& screen) {
     static_cast<Screen&>(screen).Close();
+    return true;
+}
+
+// A card, the excuses or a roll are answered by tapping; the event screen closes only what
+// makes no choice.
+bool BackOnEvent(engine::Node& screen) {
+    return static_cast<EventLayer&>(screen).Back();
+}
+
+// The account waits for its choice: taking the boss to court, or the next week.
+bool WaitForChoice(engine::Node&) {
+    return false;
 }
 
 // Back to front: the settings page, the character sheet, the weekly account, the event
@@ -26,12 +38,11 @@ void CloseIt(engine::Node& screen) {
 const ModalScreen kScreens[] = {
     {50, [] { return std::shared_ptr<engine::Node>(SystemLayer::create(1)); }, CloseIt<SystemLayer>},
     {99, [] { return std::shared_ptr<engine::Node>(AbilityLayer::create()); }, CloseIt<AbilityLayer>},
-    {99, [] { return std::shared_ptr<engine::Node>(ResultLayer::create()); }, CloseIt<ResultLayer>},
-    {100, [] { return std::shared_ptr<engine::Node>(EventLayer::create()); }, nullptr},
+    {99, [] { return std::shared_ptr<engine::Node>(ResultLayer::create()); }, WaitForChoice},
+    {100, [] { return std::shared_ptr<engine::Node>(EventLayer::create()); }, BackOnEvent},
     {101, [] { return std::shared_ptr<engine::Node>(ItemLayer::create()); }, CloseIt<ItemLayer>},
     {101, [] { return std::shared_ptr<engine::Node>(SkillLayer::create()); }, CloseIt<SkillLayer>},
 };
-constexpr int kScreenCount = sizeof(kScreens) / sizeof(kScreens[0]);
 
 }  // namespace
 
@@ -54,15 +65,10 @@ bool ModalScreens::AnyVisible() const {
     return false;
 }
 
-bool ModalScreens::Back() {
-    for (int i = 0; i < static_cast<int>(screens.size()); ++i) {
-        if (kScreens[i].close == nullptr && screens[i] && screens[i]->IsVisible()) return true;
-    }
+ModalScreens::Back ModalScreens::OnBackKey() {
     for (int i = static_cast<int>(screens.size()) - 1; i >= 0; --i) {
-        if (screens[i] && screens[i]->IsVisible()) {
-            kScreens[i].close(*screens[i]);
-            return true;
-        }
+        if (screens[i] && screens[i]->IsVisible())
+            return kScreens[i].back(*screens[i]) ? Back::Closed : Back::WaitsForChoice;
     }
-    return false;
+    return Back::NoScreen;
 }

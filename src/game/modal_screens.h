@@ -1,7 +1,7 @@
 #pragma once
 // The main screen's modal screens, in one table: each is made once, hidden, at its place in
-// the layering; while any shows, the hour stands still; and the back key closes the one in
-// front, except that the event screen, answered by tapping, holds the key while it shows.
+// the layering; while any shows, the hour stands still; and the back key goes to the one in
+// front, which closes when closing makes no choice for the player.
 #include <memory>
 #include <vector>
 
@@ -13,9 +13,13 @@ class ModalScreens {
     // left out; the others still work.
     void Create(engine::Node& owner);
     bool AnyVisible() const;
-    // What the back key does with the screens: closes the one in front (true), is held by
-    // the event screen (true), or finds none showing (false: the key is the bare screen's).
-    bool Back();
+    // What the back key did with the screen in front.
+    enum class Back {
+        Closed,          // it closed, or closed what lay over it
+        WaitsForChoice,  // it waits for a choice the player has to make (a card, the account)
+        NoScreen,        // none shows: the key is the bare screen's
+    };
+    Back OnBackKey();
 
     // The screen of this type, or null.
     template <typename Screen>

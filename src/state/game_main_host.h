@@ -74,6 +74,8 @@ class GameMainHost {
     // --- questions ---
     virtual void Suicide() = 0;
     virtual void BackToTitle() = 0;
+    // The window's close button: the run kept as its day began, then whether to quit the game.
+    virtual void AskToQuitGame() = 0;
 
     // --- the screen ---
     virtual void RefreshStatusLayer() = 0;

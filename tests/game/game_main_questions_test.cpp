@@ -150,13 +150,25 @@ TEST_F(GameMainQuestionsTest, TheBackKeyClosesWhatIsInFrontAndAsksToQuitFromTheB
     EXPECT_FALSE(Main().GetScreen<SkillLayer>()->IsVisible());
     EXPECT_FALSE(Main().IsInputBlocked());
 
-    // A card is answered by tapping: the back key leaves it.
+    // A card that only tells is taken as read; one that waits for a choice is left to be
+    // answered by tapping, and the key asks whether to quit instead.
     Main().AddEvent(ToInt(EventType::Dung), -1);
     Driver().Step(1);
     ASSERT_TRUE(Main().GetScreen<EventLayer>()->IsVisible());
     Driver().Back();
-    EXPECT_TRUE(Main().GetScreen<EventLayer>()->IsVisible());
+    Driver().Step(1);
+    EXPECT_FALSE(Main().GetScreen<EventLayer>()->IsVisible());
     EXPECT_FALSE(Main().IsInputBlocked());
+
+    Main().AddEvent(ToInt(EventType::TryLeave), -1);
+    Driver().Step(1);
+    ASSERT_TRUE(Driver().Visible(Driver().Find(Text("LEAVE_ANSWER1"))));
+    Driver().Back();
+    EXPECT_TRUE(Main().IsInputBlocked());
+    EXPECT_NE(Driver().Find(Text("QUIT")), nullptr);
+    Driver().Back();  // no: the card is still there to be answered
+    EXPECT_FALSE(Main().IsInputBlocked());
+    EXPECT_TRUE(Driver().Visible(Driver().Find(Text("LEAVE_ANSWER1"))));
 }
 
 TEST_F(GameMainQuestionsTest, QuittingGoesToTheTitleWithoutSaving) {
@@ -196,7 +208,9 @@ TEST_F(GameMainQuestionsTest, AQuitThatCannotReachTheTitleLeavesTheScreenAnsweri
     EXPECT_EQ(Boxes(), 0u);
 }
 
-TEST_F(GameMainQuestionsTest, TheBackKeyOnTheWeeklyAccountClosesItAsItsButtonWould) {
+// The account waits for its choice, to sue or to go on: the back key makes neither, and asks
+// whether to quit instead.
+TEST_F(GameMainQuestionsTest, TheBackKeyOnTheWeeklyAccountPassesOverNeitherOfItsChoices) {
     GameData& game = Fresh();
     game.SetDay(6);
     Enter();
@@ -205,9 +219,16 @@ TEST_F(GameMainQuestionsTest, TheBackKeyOnTheWeeklyAccountClosesItAsItsButtonWou
     ASSERT_TRUE(Main().GetScreen<ResultLayer>()->IsVisible());
     ::unlink(Slot().c_str());
     Driver().Back();
-    EXPECT_FALSE(Main().GetScreen<ResultLayer>()->IsVisible());
+    EXPECT_TRUE(Main().GetScreen<ResultLayer>()->IsVisible());
+    EXPECT_NE(Driver().Find(Text("QUIT")), nullptr);
+    Driver().Back();  // no
     Driver().Step(2);
-    EXPECT_EQ(::access(Slot().c_str(), F_OK), 0) << "closing the account saves";
+    EXPECT_TRUE(Main().GetScreen<ResultLayer>()->IsVisible());
+    EXPECT_NE(::access(Slot().c_str(), F_OK), 0) << "the week did not end";
+    ASSERT_TRUE(Driver().TapText(Text("RESULT_CONTINUE")));
+    Driver().Step(2);
+    EXPECT_FALSE(Main().GetScreen<ResultLayer>()->IsVisible());
+    EXPECT_EQ(::access(Slot().c_str(), F_OK), 0) << "going on to the next week saves";
 }
 
 TEST_F(GameMainQuestionsTest, AFirstGameOffersTheTutorialOnceAndIsSavedAtOnce) {

@@ -96,6 +96,7 @@ class RecordingHost : public GameMainHost {
 
     void Suicide() override { calls.push_back("Suicide"); }
     void BackToTitle() override { calls.push_back("BackToTitle"); }
+    void AskToQuitGame() override { calls.push_back("AskToQuitGame"); }
 
     void RefreshStatusLayer() override { calls.push_back("RefreshStatusLayer"); }
     void SetRedraw() override { calls.push_back("SetRedraw"); }
