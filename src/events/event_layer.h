@@ -139,6 +139,10 @@ class EventLayer : public TouchBlockLayer {
     void RollDice();
     void SuccessAnimation();
     void FailAnimation();
+    // The outcome's page keeps the roll's die and goal and drops the rest.
+    void ShowOutcomePage();
+    // The outcome stays until the player taps "OK", which runs `next`.
+    void AddGoOn(void (EventLayer::*next)());
 
     // ---- the boss and the trial (event_layer_boss.cpp) ----
     // The boss steps in at the office, or calls: then the excuses.

@@ -9,6 +9,7 @@
 #include "state/game_data.h"
 #include "state/random.h"
 #include "ui/creation.h"
+#include "ui/odds_text.h"
 #include "ui/relative_layer.h"
 #include "ui/tip_layer.h"
 #include "ui/vs_layer.h"
@@ -28,6 +29,10 @@ namespace {
 
 constexpr int kDieFaceTag = 1000;
 constexpr int kFaces = 20;
+// The roll's footer, its goal and its die: they stay on the outcome's page.
+constexpr const char* kRollPiece = "RollPiece";
+constexpr const char* kRollGoal = "RollGoal";
+constexpr float kFooterHeight = 170;
 
 const engine::Color3B kWhite = engine::Color3B::White();
 
@@ -87,6 +92,13 @@ void EventLayer::AddExcuse(engine::Menu* menu, const ExcuseTile& tile) {
         auto label =
             CreateLabel(band.get(), Text(tile.textKey), size.width / 2, 15, 24, engine::Color3B::Black());
         FitLabel(label.get(), size.width - 10);
+        // Every excuse says its chance the same way, before it is chosen.
+        auto odds = engine::LayerColor::Create({0, 0, 0, 160}, size.width, 28);
+        odds->SetPosition(0, size.height - 28);
+        button->AddChild(odds, 1);
+        auto chance = CreateLabel(odds.get(), OddsText(excuse::Chance(*current::Run(), tile.cause)),
+                                  size.width / 2, 14, 20, kWhite);
+        FitLabel(chance.get(), size.width - 10);
         return;
     }
     auto sprite = CreateSprite(menu->GetParent(), resource, x, y, 10);
@@ -195,10 +207,12 @@ void EventLayer::Try(int chance) {
     engine::Size screen = Visible();
     // The white words stand where the main screen's command bar is: a dark footer under
     // them keeps the bar's buttons from showing through.
-    auto footer = engine::LayerColor::Create({0, 0, 0, 255}, screen.width, 170);
+    auto footer = engine::LayerColor::Create({0, 0, 0, 255}, screen.width, kFooterHeight);
     footer->SetPosition(0, 0);
+    footer->SetName(kRollPiece);
     content->AddChild(footer, 9);
-    CreateLabel(content.get(), goal, screen.width / 2, 100, 32, kWhite, 10);
+    if (auto label = CreateLabel(content.get(), goal, screen.width / 2, 100, 32, kWhite, 10))
+        label->SetName(kRollGoal);
     content->RunAction(engine::CallFunc::Create([this] { RollDice(); }));
     PlayEffect("DICE");
 }
@@ -215,7 +229,8 @@ void EventLayer::RollDice() {
     ResourceData face = GameState::getInstance().GetResource("DICE");
     ReplaceString(face.path, "{NUM}", shownFace);
     engine::Size screen = Visible();
-    CreateSprite(content.get(), face, screen.width / 2, 250, 10, kDieFaceTag);
+    if (auto die = CreateSprite(content.get(), face, screen.width / 2, 250, 10, kDieFaceTag))
+        die->SetName(kRollPiece);
     // Slower and slower: 0.01 s after the first face, 0.20 s after the twentieth.
     After(static_cast<float>(kFaces - diceFaces.size()) * 0.01f, &EventLayer::RollDice);
 }
@@ -232,8 +247,7 @@ void EventLayer::SuccessAnimation() {
                                           {excuse::CAUSE_AFTER_IMAGE, "BOSS_LOSE2", "BOSS_DLG12"},
                                           {excuse::CAUSE_THREAT, "BOSS_LOSE", "BOSS_DLG2"},
                                           {excuse::CAUSE_ANESTHESIA, "BOSS_LOSE2", "ZZZ"}};
-    content->RemoveAllChildren();
-    causeLayer.reset();
+    ShowOutcomePage();
     Reaction reaction{0, "BOSS_LOSE", "BOSS_DLG2"};
     for (const Reaction& row : kReactions) {
         if (row.cause == selectedCause) reaction = row;
@@ -241,13 +255,12 @@ void EventLayer::SuccessAnimation() {
     AddCentrePicture(reaction.picture);
     AddBossLine(Text(reaction.line), 100);
     bool levelUp = TrainBossAfterWin(*current::Run(), selectedCause);
-    After(1.0f, levelUp ? &EventLayer::BossLevelUpAnimation1 : &EventLayer::Success);
+    AddGoOn(levelUp ? &EventLayer::BossLevelUpAnimation1 : &EventLayer::Success);
     PlayEffect("SUCCESS");
 }
 
 void EventLayer::FailAnimation() {
-    content->RemoveAllChildren();
-    causeLayer.reset();
+    ShowOutcomePage();
     // He catches an escape; the others only make him angry.
     if (selectedCause == excuse::CAUSE_TELEPORT || selectedCause == excuse::CAUSE_AFTER_IMAGE ||
         selectedCause == excuse::CAUSE_ANESTHESIA) {
@@ -257,6 +270,40 @@ void EventLayer::FailAnimation() {
         for (const char* picture : {"BOSS_ANGRY", "DLG_NO1", "DLG_NO2"}) AddCentrePicture(picture);
     }
     TrainBossAfterLoss(*current::Run(), selectedCause);
-    After(1.0f, &EventLayer::Fail);
+    AddGoOn(&EventLayer::Fail);
     PlayEffect("FAILED");
+}
+
+void EventLayer::ShowOutcomePage() {
+    std::vector<engine::Node*> gone;
+    for (const auto& child : content->GetChildren()) {
+        const std::string& name = child->GetName();
+        if (name != kRollPiece && name != kRollGoal) gone.push_back(child.get());
+    }
+    for (engine::Node* child : gone) child->RemoveFromParent();
+    causeLayer.reset();
+}
+
+void EventLayer::AddGoOn(void (EventLayer::*next)()) {
+    engine::Size screen = Visible();
+    if (content->GetChildByName(kRollPiece) == nullptr) {
+        // No roll (a certain outcome): the footer still keeps the command bar from showing.
+        auto footer = engine::LayerColor::Create({0, 0, 0, 255}, screen.width, kFooterHeight);
+        footer->SetPosition(0, 0);
+        content->AddChild(footer, 9);
+    }
+    // The goal makes room for the button under it; the die stays where it was tapped.
+    if (engine::Node* goal = content->GetChildByName(kRollGoal)) goal->SetPositionY(130);
+    auto menu = engine::Menu::Create();
+    menu->SetPosition(0, 0);
+    content->AddChild(menu, 11);
+    auto ok = CreateTextMenuItem(menu.get(), GameState::getInstance().GetResource("OK_BUTTON"), Text("OK"),
+                                 screen.width / 2, 55, 32, engine::Color3B::Black());
+    // Once: a second tap in the same moment must not end the confrontation twice.
+    if (ok) {
+        ok->SetCallback([this, next, menu = menu.get()](Pressed) {
+            menu->RemoveFromParent();
+            (this->*next)();
+        });
+    }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/director.h"
 #include "state/game_data.h"
 #include "ui/creation.h"
+#include "ui/odds_text.h"
 #include "ui/relative_card.h"
 
 std::shared_ptr<RelativeLayer> RelativeLayer::create() {
@@ -50,8 +51,7 @@ void RelativeLayer::RefreshItem(engine::Menu* pageMenu) {
 
 std::string RelativeLayer::GetHelp() {
     if (cursor < 0 || cursor >= static_cast<int>(relatives.size())) return "";
-    return std::string(GameState::getInstance().GetSystemString("SUCCESS_RATE")) + ":" +
-           Number2String(ChanceOf(*relatives[cursor])) + "/6";
+    return OddsText(ChanceOf(*relatives[cursor]));
 }
 
 std::string RelativeLayer::GetUseText() {

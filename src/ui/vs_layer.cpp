@@ -5,6 +5,7 @@
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "ui/creation.h"
+#include "ui/odds_text.h"
 
 namespace {
 
@@ -67,8 +68,7 @@ bool VsLayer::Build(int workerLevel, int bossLevel) {
         SlideIn(me.get(), -500);
         SlideIn(boss.get(), 500);
     }
-    std::string rateLine =
-        std::string(state.GetSystemString("SUCCESS_RATE")) + "\n" + Number2String(chance) + "/6";
+    std::string rateLine = OddsText(chance);
 
     auto worker = CreateLabel(this, workerLine, w / 4, h / 2, 32, engine::Color3B::Black());
     FitLabel(worker.get(), w / 2 - 20);

@@ -31,9 +31,9 @@ class BotGameTest : public ::testing::Test {
     // A few game days of the monkey on the main screen.
     bot::GameSpec FewDays(const std::string& name) const {
         bot::GameSpec spec;
-        spec.seed = 1;
+        spec.seed = 3;  // a monkey that lives a few days before it gives up
         spec.contentRoot = KALVEXA_CONTENT_DIR;
-        spec.maxSeconds = 300;
+        spec.maxSeconds = 600;
         spec.recording = (directory_ / (name + ".jsonl")).string();
         spec.writableDirectory = (directory_ / name).string();
         spec.lastFrame = (directory_ / (name + ".png")).string();

@@ -35,10 +35,19 @@ class ConfrontationTest : public GameMainTest {
         ASSERT_TRUE(Main().IsExistBoss());
         EXPECT_EQ(Main().GetStage().clock->GetHour(), 18);
     }
-    // Frames until the event screen lets go (the confrontation's callbacks have run).
+    // Frames until the event screen lets go (the confrontation's callbacks have run), going on
+    // past the outcome as a player does once it shows: it waits for "OK".
     void StepUntilClosed() {
-        for (int frame = 0; frame < 600 && Main().GetScreen<EventLayer>()->IsVisible(); ++frame)
+        const std::string ok = GameState::getInstance().GetSystemString("OK");
+        for (int frame = 0; frame < 600 && Main().GetScreen<EventLayer>()->IsVisible(); ++frame) {
+            for (const auto& button : Driver().TappableButtons()) {
+                if (engine::CaptionOf(button.node) == ok) {
+                    Driver().TapNode(button.node);
+                    break;
+                }
+            }
             Driver().Step(1);
+        }
         ASSERT_FALSE(Main().GetScreen<EventLayer>()->IsVisible());
     }
     bool Shown(const char* key) {
@@ -61,7 +70,10 @@ TEST_F(ConfrontationTest, AWonExcuseSendsTheWorkerHome) {
     Driver().StepSeconds(0.7f);
     ASSERT_TRUE(Shown("LEAVE_CAUSE"));
     Keep("confrontation_excuses_kor");
-    Driver().Back();  // answered by tapping only
+    Driver().Back();  // chooses no excuse: it asks whether to quit instead
+    Driver().Step(2);
+    EXPECT_TRUE(Shown("QUIT"));
+    Driver().Back();  // no
     Driver().Step(2);
     EXPECT_TRUE(Shown("LEAVE_CAUSE"));
     int hour = Main().GetStage().clock->GetHour();
@@ -91,34 +103,33 @@ TEST_F(ConfrontationTest, ALostExcuseKeepsTheWorkerAtHisDesk) {
     EXPECT_EQ(Main().GetDay().spot, SPOT_OFFICE);
 }
 
-// The back key leaves what the confrontation shows to be answered by tapping: the card, the
-// list of excuses and the roll stay, and no question to leave for the title comes up.
-TEST_F(ConfrontationTest, TheBackKeyLeavesTheCardTheExcusesAndTheRollAlone) {
+// The back key makes no choice in a confrontation: over the card, the list of excuses and the
+// roll it asks whether to quit instead, and "no" leaves each where it was.
+TEST_F(ConfrontationTest, TheBackKeyMakesNoChoiceAndAsksWhetherToQuitInstead) {
     ReachSixWithTheBossIn("S_ACTING", 1);  // four faces of six: a real roll
     const std::string quit = GameState::getInstance().GetSystemString("QUIT");
-    auto backChangesNothing = [&](const char* shownKey) {
-        SCOPED_TRACE(shownKey);
+    auto backAsks = [&](const std::string& shown) {
+        SCOPED_TRACE(shown);
         Driver().Back();
         Driver().Step(2);
-        EXPECT_TRUE(Shown(shownKey));
+        EXPECT_TRUE(Driver().Visible(Driver().Find(quit)));
+        Driver().Back();  // the question answers no
+        Driver().Step(2);
         EXPECT_EQ(Driver().Find(quit), nullptr);
+        EXPECT_TRUE(Driver().Visible(Driver().Find(shown)));
         EXPECT_TRUE(Main().GetScreen<EventLayer>()->IsVisible());
     };
-    backChangesNothing("LEAVE_QUESTION");
+    backAsks(GameState::getInstance().GetSystemString("LEAVE_QUESTION"));
     ASSERT_TRUE(Tap("LEAVE_ANSWER1"));
     Driver().StepSeconds(1.2f);
-    backChangesNothing("LEAVE_CAUSE");
+    backAsks(GameState::getInstance().GetSystemString("LEAVE_CAUSE"));
     ASSERT_TRUE(Tap("LEAVE_CAUSE1"));
     ASSERT_TRUE(Tap("OK"));
     Driver().StepSeconds(0.3f);  // the die is still turning
     ASSERT_FALSE(Shown("BOSS_DLG2"));
     std::string goal = GameState::getInstance().GetSystemString("SUCCESS_DICE");
     ReplaceString(goal, "{NUMBER}", Main().GetScreen<EventLayer>()->GetNeededFace());
-    ASSERT_TRUE(Driver().Visible(Driver().Find(goal)));
-    Driver().Back();
-    Driver().Step(2);
-    EXPECT_TRUE(Driver().Visible(Driver().Find(goal)));
-    EXPECT_EQ(Driver().Find(quit), nullptr);
+    backAsks(goal);
     StepUntilClosed();
     EXPECT_EQ(Driver().Find(quit), nullptr);
 }
@@ -182,7 +193,9 @@ TEST_F(ConfrontationTest, TheBossLevelsUpOverTheMainScreenInEveryLanguage) {
         Driver().StepSeconds(1.2f);
         ASSERT_TRUE(Tap("LEAVE_CAUSE1"));
         ASSERT_TRUE(Tap("OK"));
-        Driver().StepSeconds(1.5f);
+        Driver().StepSeconds(0.5f);
+        ASSERT_TRUE(Tap("OK"));  // on past his defeat, to what he makes of it
+        Driver().StepSeconds(1.0f);
         EXPECT_TRUE(Shown("BOSS_DLG3"));
         Keep("boss_regret_main" + suffix);
         Driver().StepSeconds(2.0f);

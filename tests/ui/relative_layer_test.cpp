@@ -1,6 +1,8 @@
 // The relative picker: the chance it shows for each relative, and what choosing one spends.
 #include "ui/relative_layer.h"
 
+#include "ui/odds_text.h"
+
 #include "engine/render/label.h"
 #include "support/screen_fixture.h"
 
@@ -38,7 +40,7 @@ TEST_F(RelativeLayerTest, ChoosingARelativeHandsBackTheChanceHeGivesAndSpendsHim
     EXPECT_TRUE(Driver().Visible(Driver().Find(Text("WHO_DIE"))));
     EXPECT_TRUE(Driver().Visible(Driver().Find("91")));
     TapSlot(1);
-    EXPECT_EQ(relatives->GetHelpLabel()->GetString(), std::string(Text("SUCCESS_RATE")) + ":9/6");
+    EXPECT_EQ(relatives->GetHelpLabel()->GetString(), OddsText(9));
     Screenshot("relative_list_kor");
     ASSERT_TRUE(Driver().TapText(Text("USE")));
     Driver().Step();

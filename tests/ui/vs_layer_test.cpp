@@ -1,6 +1,8 @@
 // The contest: what it shows of the two sides, and what OK and Cancel do.
 #include "ui/vs_layer.h"
 
+#include "ui/odds_text.h"
+
 #include "support/screen_fixture.h"
 
 namespace {
@@ -16,7 +18,7 @@ TEST_F(VsLayerTest, ShowsTheContestItIsGivenAndOkAnswersOnce) {
     contest->SetOKCallback([&] { ++answered; });
     Scene().AddChild(contest, 20);
     Driver().StepSeconds(0.6f);
-    EXPECT_NE(Driver().Find(std::string(Text("SUCCESS_RATE")) + "\n4/6"), nullptr);
+    EXPECT_NE(Driver().Find(OddsText(4)), nullptr);
     EXPECT_NE(Driver().Find(std::string(Text("YOUR_ACTING")) + "\n1"), nullptr);
     Screenshot("contest_kor");
     ASSERT_TRUE(Driver().TapText(Text("OK")));
