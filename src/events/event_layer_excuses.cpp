@@ -1,5 +1,6 @@
 // The excuse lists, the four roads to the winning face, the die and its outcome.
 #include "content/game_state.h"
+#include "content/item.h"
 #include "content/text_assembly.h"
 #include "engine/core/actions.h"
 #include "events/boss_training.h"
@@ -255,6 +256,17 @@ void EventLayer::SuccessAnimation() {
     AddCentrePicture(reaction.picture);
     AddBossLine(Text(reaction.line), 100);
     bool levelUp = TrainBossAfterWin(*current::Run(), selectedCause);
+    // The doll that answered stays at the desk: the page says what was spent.
+    if (selectedCause == excuse::CAUSE_ITEM) {
+        std::string used = Text("ITEM_USED");
+        const Item* doll = GameState::getInstance().GetItem("ITEM_DOLL");
+        ReplaceString(used, "{ITEM}", doll ? doll->GetName() : "");
+        engine::Size screen = Visible();
+        if (auto label = CreateLabel(content.get(), used, screen.width / 2, 100, 32, kWhite, 10)) {
+            label->SetName(kRollGoal);
+            FitLabel(label.get(), screen.width - 40);
+        }
+    }
     AddGoOn(levelUp ? &EventLayer::BossLevelUpAnimation1 : &EventLayer::Success);
     PlayEffect("SUCCESS");
 }

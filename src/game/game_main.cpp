@@ -111,6 +111,7 @@ bool GameMain::Init() {
 
     ResetDay();
     plan.Draw();
+    NoteTold();
     Schedule([this](float dt) { Step(dt); });
     return true;
 }

@@ -31,6 +31,7 @@
 #include "game/work_day.h"
 #include "state/game_data_base.h"
 #include "state/game_main_host.h"
+#include "state/run_changes.h"
 
 class DigitalClock;
 class MenuBarLayer;
@@ -133,6 +134,8 @@ class GameMain : public engine::LayerColor, public GameMainHost {
     void NextWeek();
     void ChangeSpeed();
     void ShowDayBanner();
+    // The numbers as the player has been told them, by the hours' changes or an announcement.
+    void NoteTold();
     // game_main_queue.cpp
     void FirePlannedMiniEvent(int hour);
     // The weekly account's close: the core runs on a following frame.
@@ -193,6 +196,7 @@ class GameMain : public engine::LayerColor, public GameMainHost {
     std::optional<GameDataBase::Snapshot> dayStart;
     EventQueue queue;
     WeekPlan plan;
+    AssetReading told;
     ModalScreens screens;
     std::shared_ptr<StatusLayer> statusLayer;
     std::shared_ptr<DigitalClock> clock;

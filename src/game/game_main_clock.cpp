@@ -5,6 +5,7 @@
 #include "engine/core/director.h"
 #include "events/event_layer.h"
 #include "game/digital_clock.h"
+#include "game/floating_changes.h"
 #include "game/game_main.h"
 #include "game/menu_bar_layer.h"
 #include "game/status_layer.h"
@@ -54,6 +55,7 @@ void GameMain::NextTime() {
     CheckState();
     RefreshState();
     if (statusLayer) statusLayer->Refresh();
+    NoteTold();
 }
 
 void GameMain::NextDay() {
@@ -110,6 +112,7 @@ void GameMain::FinishDay() {
     redraw = true;
     RefreshState();
     if (statusLayer) statusLayer->Refresh();
+    NoteTold();
 }
 
 void GameMain::ChangeSpeed() {
@@ -126,8 +129,28 @@ void GameMain::ChangeSpeed() {
     if (menuBar) menuBar->RefreshSpeedButton(speed);
 }
 
+// Called when an answer, an item, a purchase or a skill has changed the run: the panel shows
+// the numbers, and what changed floats up from the stage as the hours' changes do.
 void GameMain::RefreshStatusLayer() {
     if (statusLayer) statusLayer->Refresh();
+    GameData* game = GameState::getGame();
+    if (game == nullptr) return;
+    engine::Size screen = engine::Director::Get().GetVisibleSize();
+    engine::Vec2 at{screen.width / 2 - 270, screen.height / 2};
+    for (const AssetChange& change : told.ChangesTo(*game)) {
+        bool money = change.asset == GameData::ASSET_MONEY || change.asset == GameData::ASSET_KALVEXA;
+        if (money) {
+            ShowMoneyChange(*this, clock.get(), change.asset, change.by, at);
+        } else {
+            ShowPointChange(*this, clock.get(), change.asset, change.by, at);
+        }
+        at.y += 50;
+    }
+    told = AssetReading::Of(*game);
+}
+
+void GameMain::NoteTold() {
+    if (GameData* game = GameState::getGame()) told = AssetReading::Of(*game);
 }
 
 void GameMain::ShowDayBanner() {

@@ -235,6 +235,8 @@ void GameMain::ChangeCondition() {
             CheckDeath(DEATH_DRINK);
             break;
     }
+    // What the hour cost has floated already.
+    NoteTold();
 }
 
 void GameMain::ChangeState(int newSpot, int newState) {

@@ -9,6 +9,7 @@
 #include "state/current_run.h"
 #include "state/event_data.h"
 #include "state/game_data.h"
+#include "state/run_changes.h"
 #include "ui/creation.h"
 #include "ui/item_card.h"
 
@@ -18,6 +19,7 @@ constexpr int kCountBox = 1000;
 constexpr int kCountLabel = 1001;
 constexpr int kEarningStrip = 1002;
 constexpr int kEarningLabel = 1003;
+constexpr const char* kUsedNotice = "UsedNotice";
 
 }  // namespace
 
@@ -148,6 +150,21 @@ std::string ItemLayer::GetHelp() {
     return std::string("[") + item->GetName() + "]\n" + help;
 }
 
+void ItemLayer::ShowUsed(const Item& item, const std::string& changes) {
+    if (engine::Node* old = GetChildByName(kUsedNotice)) old->RemoveFromParent();
+    std::string text = Text("ITEM_USED");
+    ReplaceString(text, "{ITEM}", item.GetName());
+    if (!changes.empty()) text += "\n" + changes;
+    engine::Size screen = engine::Director::Get().GetVisibleSize();
+    auto notice = CreateLabel(this, text, screen.width / 2, 250, 28, engine::Color3B::White(), 20);
+    if (!notice) return;
+    notice->SetName(kUsedNotice);
+    FitLabel(notice.get(), screen.width - 40);
+    notice->RunAction(engine::Sequence::Create(
+        {engine::DelayTime::Create(2.0f), engine::FadeOut::Create(0.5f),
+         engine::CallFunc::Create([raw = notice.get()] { raw->RemoveFromParent(); })}));
+}
+
 void ItemLayer::Refuse(const char* textKey) {
     GameState& state = GameState::getInstance();
     state.Warning(this, state.GetSystemString(textKey));
@@ -211,7 +228,10 @@ bool ItemLayer::ApplySelected() {
 void ItemLayer::Use(engine::MenuItem*) {
     if (selectedAsset == nullptr || selectedAsset->GetData()->GetType() != ITEM_TYPE_USE) return;
     ItemAsset* used = selectedAsset;
+    GameData& game = *current::Run();
+    AssetReading before = AssetReading::Of(game);
     if (!ApplySelected()) return;
+    ShowUsed(*used->GetData(), DescribeChanges(before.ChangesTo(game), game));
     current::Run()->AddItem(used->GetData(), -1);
     if (used->GetCount() == 0) {
         Refresh();

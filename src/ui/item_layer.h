@@ -54,6 +54,8 @@ class ItemLayer : public ItemLayerBase {
   private:
     // A notice over the list; nothing is used.
     void Refuse(const char* textKey);
+    // What using an item did, over the list for a moment: its name and the numbers it changed.
+    void ShowUsed(const Item& item, const std::string& changes);
     ItemCard* CardOf(const ItemAsset* asset) const;
     static void WriteInfo(ItemCard* card, const ItemAsset* asset);
 

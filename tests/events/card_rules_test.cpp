@@ -7,7 +7,7 @@
 #include <map>
 
 #include "content/text_assembly.h"
-#include "rules_fixture.h"
+#include "support/rules_fixture.h"
 
 namespace {
 

@@ -195,6 +195,9 @@ TEST_F(ExcusesTest, TheEscapeDollWinsOutrightAndOtherItemsAnswerNothing) {
     EXPECT_TRUE(host.Called("PrepareToLeave(true)"));
     EXPECT_EQ(Layer().GetNeededFace(), 1);  // every face wins
     EXPECT_EQ(Game().GetItemCount("ITEM_DOLL"), 0);
+    std::string used = Text("ITEM_USED");
+    used.replace(used.find("{ITEM}"), 6, GameState::getInstance().GetItem("ITEM_DOLL")->GetName());
+    EXPECT_TRUE(Visible(used));  // the outcome says what was spent
     GoOn();
     EXPECT_EQ(order, (std::vector<std::string>{"success", "close"}));
 }

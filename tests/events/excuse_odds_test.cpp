@@ -2,7 +2,7 @@
 // needs before it can be given.
 #include "events/excuse_odds.h"
 
-#include "rules_fixture.h"
+#include "support/rules_fixture.h"
 
 namespace {
 

@@ -140,6 +140,44 @@ TEST_F(GameMainViewTest, FloatingChangesShowTheirSignAndColourAndGoAway) {
     EXPECT_EQ(Driver().Find("-3"), nullptr);
 }
 
+// An answer that changes the run says so once the card has gone: what changed floats up from
+// the stage as the hours' changes do (the herb: its price and the health it gives), and the
+// hours go on telling only their own.
+TEST_F(GameMainViewTest, AnAnswerThatChangesTheRunFloatsWhatItChanged) {
+    GameData& game = Fresh();
+    game.SetPlayerAsset(GameData::ASSET_MONEY, 50);
+    game.SetPlayerAsset(GameData::ASSET_HEALTH, 10);
+    const int healed = game.GetHealthMax() - 10;
+    Enter();
+    auto floated = [this] {
+        std::vector<std::string> texts;
+        for (engine::Node* change : Driver().FindAll("FloatingChange")) {
+            change->ForEachInDrawOrder([&](engine::Node& node) {
+                if (auto* label = dynamic_cast<engine::Label*>(&node)) texts.push_back(label->GetString());
+            });
+        }
+        return texts;
+    };
+    Main().AddEvent(ToInt(EventType::Herb), -1);
+    Driver().Step(2);
+    std::string buy = ::Text("MINI_EVENT_CONTENT19_S1");
+    ReplaceString(buy, "{MONEY}", GameState::MoneyUnit(10, GameState::SIGN_MINUS));
+    ASSERT_TRUE(Driver().TapText(buy));
+    Driver().Step(2);
+    ASSERT_FALSE(Main().GetScreen<EventLayer>()->IsVisible());
+    const std::vector<std::string> herb = {"+" + std::to_string(healed),
+                                           GameState::MoneyUnit(-10, GameState::SIGN_ALWAYS)};
+    EXPECT_EQ(floated(), herb);
+    // Told once: after the hours (which float their own changes), a card that changes nothing
+    // floats nothing, neither the herb's nor the hours' again.
+    PassHours(2);
+    Driver().StepSeconds(0.9f);  // the hour's own have gone; the next is a second away
+    Main().AddEvent(ToInt(EventType::Wanted), 100);
+    Driver().Step(2);
+    ASSERT_TRUE(Driver().TapText(::Text("OK")));
+    EXPECT_TRUE(floated().empty());
+}
+
 TEST_F(GameMainViewTest, ALongFloatingChangeStopsShortOfTheClockItRisesBeside) {
     Start();
     engine::Size screen = engine::Director::Get().GetVisibleSize();
