@@ -87,6 +87,7 @@ void GameSetting::Load() {
     language = savedLanguage = static_cast<Language>(JsonInt(root, "LANGUAGE"));
     musicVolume = JsonInt(root, "MUSIC_VOL");
     effectVolume = JsonInt(root, "EFFECT_VOL");
+    difficulty = DifficultyFromInt(JsonInt(root, "DIFFICULTY"));
 }
 
 void GameSetting::Save() const {
@@ -94,6 +95,8 @@ void GameSetting::Save() const {
     root["LANGUAGE"] = static_cast<int>(savedLanguage);
     root["MUSIC_VOL"] = musicVolume;
     root["EFFECT_VOL"] = effectVolume;
+    // Absent means Normal: the file of a player who never chose stays as it always was.
+    if (difficulty != Difficulty::Normal) root["DIFFICULTY"] = ToInt(difficulty);
     WriteJson(kSettingFile, root);
 }
 

@@ -5,6 +5,7 @@
 #include "game/digital_clock.h"
 #include "game/floating_changes.h"
 #include "game/game_main.h"
+#include "state/difficulty_rules.h"
 #include "state/game_data.h"
 #include "state/game_data_base.h"
 #include "state/random.h"
@@ -96,9 +97,9 @@ bool GameMain::SpendHourAtHome(int h) {
         day.state = day.wakeUp ? STATE_REST : STATE_SLEEP;
     } else if (h == 7) {
         day.state = GetMeal();
-        int week = game->GetWeek();
         int d = game->GetDayOfWeek();
-        if ((d == 5 && GameRand(101) < 2 * week - 2) || (d == 6 && GameRand(101) < week - 1))
+        if ((d == 5 || d == 6) &&
+            GameRand(101) < difficulty_rules::WeekendWorkOdds(game->GetDifficulty(), d, game->GetWeek()))
             queue.Add(ToInt(EventType::WeekendWork), -1);
     } else if (h == 8) {
         if (day.offDay) {
@@ -331,5 +332,5 @@ void GameMain::DrinkTime() {
     day.spot = SPOT_OFFICE;
     RefreshState();
     ChangeCondition();
-    day.dinnerHoursLeft = DinnerHours(game->GetWeek());
+    day.dinnerHoursLeft = difficulty_rules::DinnerHours(game->GetDifficulty(), game->GetWeek());
 }

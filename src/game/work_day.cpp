@@ -1,14 +1,11 @@
 #include "game/work_day.h"
 
-#include <algorithm>
-
 #include "state/game_data.h"
 #include "state/random.h"
 
 namespace {
 
 constexpr int kLastWeek = 52;
-constexpr int kMaxDinnerHours = 10;
 constexpr BossHours kEarly{11, 16};
 constexpr BossHours kLate{14, 23};
 constexpr BossHours kAway{99, 99};
@@ -38,8 +35,4 @@ BossHours DrawBossHours(const GameData& game) {
             break;
     }
     return late ? kLate : kEarly;
-}
-
-int DinnerHours(int week) {
-    return std::min(week / 5 + 1, kMaxDinnerHours);
 }

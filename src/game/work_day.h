@@ -27,6 +27,3 @@ struct BossHours {
 // The boss's hours on the run's day: in the first four weeks the two kinds of day come in a
 // fixed order, then two days in three he stays late (one draw); in the last week he is gone.
 BossHours DrawBossHours(const GameData& game);
-
-// The hours a company dinner that starts in `week` lasts, the hour of the choice included.
-int DinnerHours(int week);

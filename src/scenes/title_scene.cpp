@@ -90,11 +90,13 @@ void Title::BuildMenu() {
     menu->SetPosition(0, 0);
     AddChild(menu);
     const float x = screen.width - 120;
+    std::vector<engine::MenuItem*> column;
     auto addButton = [&](const char* caption, float y, void (Title::*action)(engine::MenuItem*)) {
         auto button =
             CreateTextMenuItem(menu.get(), state.GetResource("OK_BUTTON"), state.GetSystemString(caption), x,
                                y, kButtonFontSize, engine::Color3B::Black());
         if (button) button->SetCallback([this, action](engine::MenuItem* item) { (this->*action)(item); });
+        column.push_back(button.get());
     };
     if (IsContinuable(slot)) {
         addButton("GAME_LOAD", 500, &Title::Continue);
@@ -104,6 +106,8 @@ void Title::BuildMenu() {
     addButton("SYSTEM", 400, &Title::System);
     addButton("TOMB_SCENE", 300, &Title::Tomb);
     if (state.IsClear()) addButton("SHOW_ENDING", 200, &Title::Ending);
+    // One long caption ("エンディング") sets the column a little smaller, all alike.
+    FitCaptionsAlike(column);
 
     if (auto share = CreateMenuItem(menu.get(), state.GetResource("SHARE"), 50, 50)) {
         share->SetName("SHARE");
@@ -152,6 +156,7 @@ void Title::Continue(engine::MenuItem*) {
     if (IsContinuable(slot)) {
         if (slot.info["GAMEOVER"].asBool()) {
             state.getGame()->NewGame(slot.info["NAME"].asString(), slot.info["EXTRA"].asInt());
+            state.getGame()->SetDifficulty(GameSetting::getInstance().GetDifficulty());
             Leave(SCENE_INPUT_NAME);
             return;
         }
@@ -171,6 +176,7 @@ void Title::Continue(engine::MenuItem*) {
 void Title::NewGame(engine::MenuItem*) {
     if (leaving) return;
     GameState::getGame()->NewGame();
+    GameState::getGame()->SetDifficulty(GameSetting::getInstance().GetDifficulty());
     Leave(SCENE_INPUT_NAME);
 }
 

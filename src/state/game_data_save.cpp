@@ -49,6 +49,9 @@ void GameData::SaveCore(Json::Value& root, Json::Value& info) {
     root["DAY"] = day;
     root["GAMEOVER"] = gameOver;
     root["CLEAR"] = cleared;
+    // Written only for Relaxed: a save without the key is a Normal run, as every save made
+    // before there was a choice.
+    if (difficulty != Difficulty::Normal) root["DIFFICULTY"] = ToInt(difficulty);
     // The title tells a run with relatives from one without by the key alone.
     if (!relatives.empty()) {
         Json::Value& list = root["RELATIVE"] = Json::Value(Json::arrayValue);
@@ -87,6 +90,7 @@ void GameData::LoadCore(Json::Value& root) {
     day = Clamp(JsonInt(root, "DAY"), 0, kLastSavedDay);
     gameOver = JsonBool(root, "GAMEOVER");
     cleared = JsonBool(root, "CLEAR");
+    difficulty = DifficultyFromInt(JsonInt(root, "DIFFICULTY"));
     for (const Json::Value& relative : JsonArray(root, "RELATIVE")) {
         Relative read(relative);
         AddRelative(Clamp(read.GetType(), 0, kLastRelativeType), read.GetAge());

@@ -15,6 +15,10 @@ void GameState::ReadGameData() {
     Json::Value root;
     if (ReadJson(kExtraFile, root)) {
         for (const Json::Value& ending : JsonArray(root, "CLEAR")) clears.insert(JsonToInt(ending));
+        // Only endings the file also lists as reached: an edited list cannot add one.
+        for (const Json::Value& ending : JsonArray(root, "CLEAR_RELAXED")) {
+            if (clears.count(JsonToInt(ending)) != 0) relaxedClears.insert(JsonToInt(ending));
+        }
         defaultName = JsonString(root, "NAME");
         deathCount = JsonInt(root, "DEATH");
     } else {
@@ -28,13 +32,22 @@ void GameState::SaveExtra() {
     Json::Value root(Json::objectValue);
     Json::Value& list = root["CLEAR"] = Json::Value(Json::arrayValue);
     for (int ending : clears) list.append(ending);
+    // Absent while every ending was reached on Normal: the file stays as it always was.
+    if (!relaxedClears.empty()) {
+        Json::Value& relaxed = root["CLEAR_RELAXED"] = Json::Value(Json::arrayValue);
+        for (int ending : relaxedClears) relaxed.append(ending);
+    }
     root["NAME"] = defaultName;
     root["DEATH"] = deathCount;
     WriteJson(kExtraFile, root);
 }
 
-void GameState::AddClear(int ending) {
-    if (clears.insert(ending).second) SaveExtra();
+void GameState::AddClear(int ending, Difficulty difficulty) {
+    bool first = clears.insert(ending).second;
+    bool changed = first;
+    if (difficulty == Difficulty::Relaxed && first) relaxedClears.insert(ending);
+    if (difficulty == Difficulty::Normal) changed = relaxedClears.erase(ending) != 0 || changed;
+    if (changed) SaveExtra();
 }
 
 // The count comes from a file the player can edit; at the top of the int range it stays.
@@ -58,16 +71,18 @@ void GameState::ReadTomb() {
         tomb.day = JsonInt(element, "DAY");
         tomb.money = JsonInt(element, "MONEY");
         tomb.reason = JsonInt(element, "REASON");
+        tomb.difficulty = DifficultyFromInt(JsonInt(element, "DIFFICULTY"));
         tombs.push_back(tomb);
     }
 }
 
-void GameState::AddTomb(const std::string& name, int day, int money, int reason) {
+void GameState::AddTomb(const std::string& name, int day, int money, int reason, Difficulty difficulty) {
     TombData tomb;
     tomb.name = name;
     tomb.day = day;
     tomb.money = money;
     tomb.reason = reason;
+    tomb.difficulty = difficulty;
     tombs.push_back(tomb);
     SaveTomb();
 }
@@ -81,6 +96,7 @@ void GameState::SaveTomb() {
         element["DAY"] = tomb.day;
         element["MONEY"] = tomb.money;
         element["REASON"] = tomb.reason;
+        if (tomb.difficulty != Difficulty::Normal) element["DIFFICULTY"] = ToInt(tomb.difficulty);
         list.append(element);
     }
     WriteJson(kTombFile, root);

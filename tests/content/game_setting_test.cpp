@@ -80,6 +80,32 @@ TEST_F(GameSettingTest, SavedChoicesOverrideTheDeviceAfterARestart) {
     EXPECT_EQ(restarted.effectVolume, 6);
 }
 
+// The next game's difficulty: written only once Relaxed is chosen, so the file of a player
+// who never chose stays as it was; a file without it, or with a number the game does not
+// know, reads Normal.
+TEST_F(GameSettingTest, TheDifficultyIsKeptOnlyWhenRelaxed) {
+    GameSetting& setting = GameSetting::getInstance();
+    setting.Init();
+    setting.Save();
+    Json::Value stored;
+    ASSERT_TRUE(ReadJson("setting.json", stored));
+    EXPECT_FALSE(stored.isMember("DIFFICULTY"));
+    setting.SetDifficulty(Difficulty::Relaxed);
+    setting.Save();
+    ASSERT_TRUE(ReadJson("setting.json", stored));
+    EXPECT_EQ(stored["DIFFICULTY"].asInt(), 1);
+
+    GameSetting::Reset();
+    GameSetting::getInstance().Load();
+    EXPECT_EQ(GameSetting::getInstance().GetDifficulty(), Difficulty::Relaxed);
+    for (const char* text : {"{\"LANGUAGE\": 1}", "{\"DIFFICULTY\": 5}", "{\"DIFFICULTY\": \"1\"}"}) {
+        WriteFile(writable_ + "setting.json", text);
+        GameSetting::getInstance().SetDifficulty(Difficulty::Relaxed);
+        GameSetting::getInstance().Load();
+        EXPECT_EQ(GameSetting::getInstance().GetDifficulty(), Difficulty::Normal) << text;
+    }
+}
+
 TEST_F(GameSettingTest, DamagedOrPartialSettingFileReadsZeros) {
     const struct {
         const char* text;

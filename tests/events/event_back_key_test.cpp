@@ -1,7 +1,7 @@
 // The back key over the event screen: it closes what makes no choice (a tip, the contest, the
 // relatives or the shop over what lies beneath, a card that only tells) and leaves alone what
 // waits for the player's choice.
-#include "event_fixture.h"
+#include "support/event_fixture.h"
 #include "ui/relative_layer.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "content/json_io.h"
 #include "content/mini_event.h"
 #include "content/text_assembly.h"
-#include "event_fixture.h"
 #include "events/card_rules.h"
+#include "support/event_fixture.h"
 
 namespace {
 

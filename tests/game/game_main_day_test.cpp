@@ -1,5 +1,6 @@
 // A working day hour by hour on the shipped content, and the rules at their edges: the
 // commute and meals by money, hunger and work that kill, the weekend, the year's end.
+#include "state/difficulty_rules.h"
 #include "support/game_main_fixture.h"
 
 namespace {
@@ -347,7 +348,8 @@ TEST_F(GameMainDayTest, CompanyDinnersFallOnThursdaysFromWeekFourAndWednesdaysFr
 }
 
 TEST_F(GameMainDayTest, ACompanyDinnerLastsItsStatedHours) {
-    for (int week = 1; week <= 60; ++week) EXPECT_EQ(DinnerHours(week), std::min(week / 5 + 1, 10));
+    for (int week = 1; week <= 60; ++week)
+        EXPECT_EQ(difficulty_rules::DinnerHours(Difficulty::Normal, week), std::min(week / 5 + 1, 10));
     struct DinnerCase {
         int week;
         int hours;

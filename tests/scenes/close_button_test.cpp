@@ -5,8 +5,8 @@
 
 #include "events/event_layer.h"
 #include "game/game_main.h"
-#include "scene_fixture.h"
 #include "state/game_data.h"
+#include "support/scene_fixture.h"
 
 namespace {
 

@@ -4,14 +4,15 @@
 
 #include <SDL.h>
 
+#include "content/game_setting.h"
 #include "engine/core/director.h"
 #include "engine/render/font_provider.h"
 #include "events/event_layer.h"
 #include "game/game_main.h"
 #include "platform/share_notice.h"
 #include "scenes/input_name_scene.h"
-#include "scenes/scene_fixture.h"
 #include "state/game_data.h"
+#include "support/scene_fixture.h"
 #include "ui/custom_message_box.h"
 #include "ui/name_change_layer.h"
 
@@ -90,6 +91,28 @@ TEST_F(TitleTest, AGameOverLeadsToNameEntryWithTheRememberedNameAndTheInheritedP
     EXPECT_EQ(run->GetSucceedPoint(), info["EXTRA"].asInt());
     EXPECT_EQ(std::string(run->GetExName()), info["NAME"].asString());
     EXPECT_EQ(run->GetDay(), 0);
+}
+
+// A new game is played on the difficulty the settings hold when it starts; a saved run goes
+// on at its own, whatever the settings say now.
+TEST_F(TitleTest, ANewGameTakesTheChosenDifficultyAndASavedRunKeepsItsOwn) {
+    Boot();
+    WriteFile("setting.json", R"({"LANGUAGE":0,"MUSIC_VOL":10,"EFFECT_VOL":10,"DIFFICULTY":1})");
+    Launch();
+    EXPECT_EQ(GameSetting::getInstance().GetDifficulty(), Difficulty::Relaxed);
+    ASSERT_TRUE(Driver().TapText(Text("START")));
+    Driver().Step(2);
+    ASSERT_NE(Active<InputName>(), nullptr);
+    EXPECT_EQ(GameState::getGame()->GetDifficulty(), Difficulty::Relaxed);
+
+    Boot();
+    PutSave("seeds/week-three.sav");
+    WriteFile("setting.json", R"({"LANGUAGE":0,"MUSIC_VOL":10,"EFFECT_VOL":10,"DIFFICULTY":1})");
+    Launch();
+    ASSERT_TRUE(Driver().TapText(Text("GAME_LOAD")));
+    Driver().Step(2);
+    ASSERT_NE(Active<GameMain>(), nullptr);
+    EXPECT_EQ(GameState::getGame()->GetDifficulty(), Difficulty::Normal);
 }
 
 // Whatever the damage, the main screen is never entered with a run that never started,

@@ -61,6 +61,44 @@ TEST_F(ProgressTest, DeathsAndTombsOutliveTheProcess) {
     EXPECT_EQ(tombs[1].reason, 7);
 }
 
+// An ending reached on Relaxed is marked so until it is reached on Normal; a tomb keeps the
+// difficulty its worker fell on. Normal's clears and tombs are written as they always were.
+TEST_F(ProgressTest, RelaxedClearsAndTombsAreMarkedAndOutliveTheProcess) {
+    GameState& catalogue = Load();
+    catalogue.AddClear(2);
+    catalogue.AddClear(4, Difficulty::Relaxed);
+    catalogue.AddClear(2, Difficulty::Relaxed);  // already reached on Normal: it stays Normal
+    catalogue.AddClear(6, Difficulty::Relaxed);
+    catalogue.AddClear(6);  // now reached on Normal too
+    EXPECT_EQ(ReadWritable("extra.json"),
+              R"({"CLEAR":[2,4,6],"CLEAR_RELAXED":[4],"DEATH":0,"NAME":"Mr. Kim"})");
+    EXPECT_TRUE(catalogue.IsRelaxedClearOnly(4));
+    EXPECT_FALSE(catalogue.IsRelaxedClearOnly(2));
+    EXPECT_FALSE(catalogue.IsRelaxedClearOnly(6));
+    catalogue.AddTomb("Kim", 3, 100, 1);
+    catalogue.AddTomb("Lee", 40, 2100, 0, Difficulty::Relaxed);
+    EXPECT_EQ(ReadWritable("tomb.json"),
+              R"({"TOMB":[{"DAY":3,"MONEY":100,"NAME":"Kim","REASON":1},)"
+              R"({"DAY":40,"DIFFICULTY":1,"MONEY":2100,"NAME":"Lee","REASON":0}]})");
+
+    GameState::Reset();
+    GameState& restarted = Load();
+    EXPECT_TRUE(restarted.IsRelaxedClearOnly(4));
+    EXPECT_FALSE(restarted.IsRelaxedClearOnly(6));
+    ASSERT_EQ(restarted.GetTombList().size(), 2u);
+    EXPECT_EQ(restarted.GetTombList()[0].difficulty, Difficulty::Normal);
+    EXPECT_EQ(restarted.GetTombList()[1].difficulty, Difficulty::Relaxed);
+}
+
+// A Relaxed mark for an ending the file does not list as reached reaches nothing.
+TEST_F(ProgressTest, ARelaxedMarkWithoutItsClearIsIgnored) {
+    WriteFile(writable_ + "extra.json", R"({"CLEAR": [3], "CLEAR_RELAXED": [3, 5, "x"]})");
+    GameState& catalogue = Load();
+    EXPECT_TRUE(catalogue.IsRelaxedClearOnly(3));
+    EXPECT_FALSE(catalogue.IsRelaxedClearOnly(5));
+    EXPECT_FALSE(catalogue.IsClear(5));
+}
+
 TEST_F(ProgressTest, TombListIsReplacedWithoutWritingUntilSaved) {
     GameState& catalogue = Load();
     catalogue.AddTomb("A", 1, 0, 1);
