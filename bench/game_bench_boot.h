@@ -17,6 +17,7 @@
 #include "engine/render/font_provider.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "game/game_main.h"
+#include "game/menu_bar_layer.h"
 #include "platform/engine_bindings.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"

@@ -25,8 +25,8 @@ void BM_GameMainFrame(benchmark::State& state) {
         return;
     }
     // Speed 3: a day in 480 frames, every state of the day and the stage at triple speed.
-    boot.main->ChangeSpeed();
-    boot.main->ChangeSpeed();
+    boot.main->RunCommand(MenuBarLayer::COMMAND_SPEED);
+    boot.main->RunCommand(MenuBarLayer::COMMAND_SPEED);
     using Clock = std::chrono::steady_clock;
     double total = 0, worst = 0;
     int frames = 0;
@@ -39,7 +39,7 @@ void BM_GameMainFrame(benchmark::State& state) {
         ++frames;
         // Events wait for a player: close each as it comes, outside the timing.
         state.PauseTiming();
-        if (boot.main->GetEventLayer()->IsVisible()) boot.main->GetEventLayer()->Close();
+        if (boot.main->GetScreen<EventLayer>()->IsVisible()) boot.main->GetScreen<EventLayer>()->Close();
         state.ResumeTiming();
     }
     state.counters["value"] = total / frames;

@@ -53,8 +53,9 @@ void BM_GameMainWeek(benchmark::State& state) {
                 died |= record.type == ToInt(EventType::Death);
             // The frame after the hour: actions and the screen's own step, nothing drawn.
             director.Step(1.0f / 60);
-            if (boot.main->GetEventLayer()->IsVisible()) boot.main->GetEventLayer()->Close();
-            if (boot.main->GetResultLayer()->IsVisible()) boot.main->GetResultLayer()->Close();
+            if (boot.main->GetScreen<EventLayer>()->IsVisible()) boot.main->GetScreen<EventLayer>()->Close();
+            if (boot.main->GetScreen<ResultLayer>()->IsVisible())
+                boot.main->GetScreen<ResultLayer>()->Close();
         }
         director.Step(1.0f / 60);
         director.Step(1.0f / 60);

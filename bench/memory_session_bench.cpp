@@ -33,6 +33,7 @@
 #include "engine/render/texture_cache.h"
 #include "events/event_layer.h"
 #include "game/game_main.h"
+#include "game/menu_bar_layer.h"
 #include "platform/game_launch.h"
 #include "scenes/ending_scene.h"
 #include "scenes/scene_manager.h"
@@ -204,8 +205,8 @@ class Session {
     // event opens.
     bool MainScreen() {
         GameMain* main = Active<GameMain>();
-        main->ChangeSpeed();
-        main->ChangeSpeed();
+        main->RunCommand(MenuBarLayer::COMMAND_SPEED);
+        main->RunCommand(MenuBarLayer::COMMAND_SPEED);
         Note("main screen");
         engine::Director& director = engine::Director::Get();
         engine::FrameRenderer* renderer = director.GetFrameRenderer();
@@ -217,8 +218,8 @@ class Session {
     }
 
     bool PlayDays() {
-        void (GameMain::*const screens[])() = {&GameMain::ShowSkill, &GameMain::ShowItem,
-                                               &GameMain::ShowAbility, &GameMain::System};
+        const int screens[] = {MenuBarLayer::COMMAND_SKILL, MenuBarLayer::COMMAND_ITEM,
+                               MenuBarLayer::COMMAND_ABILITY, MenuBarLayer::COMMAND_SYSTEM};
         size_t opened = 0;
         int nextScreenFrame = 300, openFor = 0;
         const int firstDay = GameState::getGame()->GetDay();
@@ -232,7 +233,8 @@ class Session {
                 day = game->GetDay();
                 dayBegan = frame;
             }
-            if (screen->GetEventLayer()->IsVisible() || screen->GetResultLayer()->IsVisible()) {
+            if (screen->GetScreen<EventLayer>()->IsVisible() ||
+                screen->GetScreen<ResultLayer>()->IsVisible()) {
                 Answer();
             } else if (const char* open = OpenScreen(*screen)) {
                 if (++openFor >= 30) {
@@ -242,7 +244,7 @@ class Session {
                 }
             } else if (frame >= nextScreenFrame && opened < std::size(screens)) {
                 nextScreenFrame = frame + 600;
-                (screen->*screens[opened++])();
+                screen->RunCommand(screens[opened++]);
             }
             Frames(1);
         }
@@ -250,7 +252,7 @@ class Session {
             Active<GameMain>() != nullptr)
             return Fail("the main screen stood still on day " +
                         std::to_string(GameState::getGame()->GetDay()) + ", event " +
-                        std::to_string(Active<GameMain>()->GetEventLayer()->GetEventType()) +
+                        std::to_string(Active<GameMain>()->GetScreen<EventLayer>()->GetEventType()) +
                         ", buttons: " + DescribeButtons());
         Note("eight days");
         return true;
@@ -259,10 +261,10 @@ class Session {
     // The name of the command screen open on the main screen, or null.
     static const char* OpenScreen(const GameMain& screen) {
         const std::pair<const engine::Node*, const char*> layers[] = {
-            {screen.GetSkillLayer(), "skill tree"},
-            {screen.GetItemLayer(), "items"},
-            {screen.GetAbilityLayer(), "abilities"},
-            {screen.GetSystemLayer(), "main settings"}};
+            {screen.GetScreen<SkillLayer>(), "skill tree"},
+            {screen.GetScreen<ItemLayer>(), "items"},
+            {screen.GetScreen<AbilityLayer>(), "abilities"},
+            {screen.GetScreen<SystemLayer>(), "main settings"}};
         for (const auto& [layer, name] : layers) {
             if (layer != nullptr && layer->IsVisible()) return name;
         }
@@ -273,7 +275,7 @@ class Session {
         // The back key closes what is open, then asks whether to quit; an event on the
         // screen is answered first, since the back key leaves it alone.
         for (int i = 0; i < 60 && Active<GameMain>() != nullptr && !ShowsTappable(Text("YES")); ++i) {
-            if (Active<GameMain>()->GetEventLayer()->IsVisible()) {
+            if (Active<GameMain>()->GetScreen<EventLayer>()->IsVisible()) {
                 Answer();
             } else {
                 Back();

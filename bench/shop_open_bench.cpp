@@ -28,7 +28,7 @@ void BM_ShopOpen(benchmark::State& state) {
         }
         game.AddItem(item->GetID(), 3, 80.0f);
     }
-    EventLayer* events = boot.main->GetEventLayer();
+    EventLayer* events = boot.main->GetScreen<EventLayer>();
     using Clock = std::chrono::steady_clock;
     double total = 0, worst = 0;
     int openings = 0;

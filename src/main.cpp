@@ -96,6 +96,23 @@ int ParseCommandLine(int argc, char** argv, engine::LaunchOptions& options) {
     return -1;
 }
 
+// Sets the content root when it holds a game that can be played; otherwise says why on the
+// error stream, since the game could only show an empty or unplayable title.
+bool ContentIsPlayable(const std::string& root) {
+    if (!HasGameContent(root)) {
+        std::cerr << "kalvexa: no game content in " << root
+                  << " (the build puts it in content/ beside the program; --content DIR names another)\n";
+        return false;
+    }
+    engine::FileSystem::Get().SetContentRoot(root);
+    std::string contentFault = ContentFault();
+    if (!contentFault.empty()) {
+        std::cerr << "kalvexa: the content in " << root << " cannot be played: " << contentFault << "\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,20 +127,7 @@ int main(int argc, char** argv) {
     }
 
     std::srand(options.hasSeed ? options.seed : static_cast<unsigned>(std::time(nullptr)));
-    // Without its content the game could only show an empty title: say so and stop.
-    if (!HasGameContent(options.contentRoot)) {
-        std::cerr << "kalvexa: no game content in " << options.contentRoot
-                  << " (the build puts it in content/ beside the program; --content DIR names another)\n";
-        return 1;
-    }
-    // Broken content would start a game that cannot be played: name the fault and stop.
-    engine::FileSystem::Get().SetContentRoot(options.contentRoot);
-    std::string contentFault = ContentFault();
-    if (!contentFault.empty()) {
-        std::cerr << "kalvexa: the content in " << options.contentRoot
-                  << " cannot be played: " << contentFault << "\n";
-        return 1;
-    }
+    if (!ContentIsPlayable(options.contentRoot)) return 1;
     PrepareLaunch(options);
     // Progress that cannot be kept is said at once: a directory asked for on the command
     // line stops the launch; the player's own is told of on the title.

@@ -134,6 +134,29 @@ bool FileSystem::Exists(const std::string& path) const {
     return status == 0 && S_ISREG(info.st_mode);
 }
 
+namespace {
+
+// Reads up to `wanted` bytes of `fd` into `out`, growing it from the size the disk gave;
+// the bytes read, with `error` set to errno when a read failed.
+size_t ReadAtMost(int fd, size_t wanted, size_t sizeOnDisk, std::vector<char>& out, int& error) {
+    out.resize(std::min(wanted, sizeOnDisk + 1));
+    size_t got = 0;
+    for (;;) {
+        if (got == out.size()) {
+            if (out.size() >= wanted) break;
+            out.resize(std::min(wanted, out.size() * 2));
+        }
+        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    return got;
+}
+
+}  // namespace
+
 FileRead FileSystem::ReadFile(const std::string& path, FileKind kind, std::vector<char>& out,
                               std::string* refusal) const {
     return Read(path, kind, SIZE_MAX, out, refusal);
@@ -188,24 +211,11 @@ FileRead FileSystem::Read(const std::string& path, FileKind kind, size_t count, 
     }
     // The size on disk is where the read starts, not a promise: a file that grows while it
     // is read still stops one byte past the limit.
-    const size_t wanted = std::min(count, limit + 1);
-    out.resize(std::min(wanted, static_cast<size_t>(info.st_size) + 1));
-    size_t got = 0;
-    bool failed = false;
-    for (;;) {
-        if (got == out.size()) {
-            if (out.size() >= wanted) break;
-            out.resize(std::min(wanted, out.size() * 2));
-        }
-        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) failed = true;
-        if (n <= 0) break;
-        got += static_cast<size_t>(n);
-    }
-    int readError = errno;
+    int readError = 0;
+    const size_t got =
+        ReadAtMost(fd, std::min(count, limit + 1), static_cast<size_t>(info.st_size), out, readError);
     ::close(fd);
-    if (failed) {
+    if (readError != 0) {
         out.clear();
         return refuse(full, std::string("it cannot be read (") + std::strerror(readError) + ")");
     }

@@ -139,46 +139,66 @@ void RenderCanvas::DrawTexture(const AffineTransform& transform, Texture& textur
     AffineTransform full = designToPixels_ * transform;
     // The picture's top-left corner and its two axes, in pixels.
     float left = flipX ? box.MaxX() : box.MinX(), right = flipX ? box.MinX() : box.MaxX();
-    SDL_FPoint origin = ToPixel(full, {left, box.MaxY()});
-    SDL_FPoint uEnd = ToPixel(full, {right, box.MaxY()});
-    SDL_FPoint vEnd = ToPixel(full, {left, box.MinY()});
-    SDL_FPoint u{uEnd.x - origin.x, uEnd.y - origin.y}, v{vEnd.x - origin.x, vEnd.y - origin.y};
+    Placement at;
+    at.origin = ToPixel(full, {left, box.MaxY()});
+    at.uEnd = ToPixel(full, {right, box.MaxY()});
+    at.vEnd = ToPixel(full, {left, box.MinY()});
+    at.u = {at.uEnd.x - at.origin.x, at.uEnd.y - at.origin.y};
+    at.v = {at.vEnd.x - at.origin.x, at.vEnd.y - at.origin.y};
 
-    if (std::fabs(u.y) < kEpsilon && std::fabs(v.x) < kEpsilon) {
-        SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(sdlTexture, tint.a);
-        // Snapped to whole pixels: an unscaled picture then takes the plain blit.
-        float x0 = std::round(std::min(origin.x, uEnd.x)), x1 = std::round(std::max(origin.x, uEnd.x));
-        float y0 = std::round(std::min(origin.y, vEnd.y)), y1 = std::round(std::max(origin.y, vEnd.y));
-        SDL_Rect target{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
-                        static_cast<int>(y1 - y0)};
-        if (target.w <= 0 || target.h <= 0) return;
-        int flip = (u.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (v.y < 0 ? SDL_FLIP_VERTICAL : 0);
-        if (flip == 0) {
-            SDL_RenderCopy(renderer_, sdlTexture, &source, &target);
-            ++counters_.plainCopies;
-        } else {
-            SDL_RenderCopyEx(renderer_, sdlTexture, &source, &target, 0, nullptr,
-                             static_cast<SDL_RendererFlip>(flip));
-            ++counters_.exCopies;
-        }
+    if (std::fabs(at.u.y) < kEpsilon && std::fabs(at.v.x) < kEpsilon) {
+        DrawUpright(sdlTexture, source, at, tint);
         return;
     }
-    float width = std::sqrt(u.x * u.x + u.y * u.y), height = std::sqrt(v.x * v.x + v.y * v.y);
-    if (std::fabs(u.x * v.x + u.y * v.y) < kEpsilon * width * height) {
-        // A rotated rectangle: SDL turns it about its centre, mirrored first when the
-        // vertical axis points the other way round.
-        SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(sdlTexture, tint.a);
-        double angle = std::atan2(u.y, u.x) * 180.0 / 3.14159265358979;
-        bool mirrored = u.x * v.y - u.y * v.x < 0;
-        SDL_FRect target{origin.x + (u.x + v.x) / 2 - width / 2, origin.y + (u.y + v.y) / 2 - height / 2,
-                         width, height};
-        SDL_RenderCopyExF(renderer_, sdlTexture, &source, &target, angle, nullptr,
-                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    float width = std::sqrt(at.u.x * at.u.x + at.u.y * at.u.y);
+    float height = std::sqrt(at.v.x * at.v.x + at.v.y * at.v.y);
+    if (std::fabs(at.u.x * at.v.x + at.u.y * at.v.y) < kEpsilon * width * height) {
+        DrawRotated(sdlTexture, source, at, tint, width, height);
+        return;
+    }
+    DrawSkewed(texture, sdlTexture, source, at, tint);
+}
+
+void RenderCanvas::DrawUpright(SDL_Texture* sdlTexture, const SDL_Rect& source, const Placement& at,
+                               Color4B tint) {
+    SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(sdlTexture, tint.a);
+    // Snapped to whole pixels: an unscaled picture then takes the plain blit.
+    float x0 = std::round(std::min(at.origin.x, at.uEnd.x)),
+          x1 = std::round(std::max(at.origin.x, at.uEnd.x));
+    float y0 = std::round(std::min(at.origin.y, at.vEnd.y)),
+          y1 = std::round(std::max(at.origin.y, at.vEnd.y));
+    SDL_Rect target{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                    static_cast<int>(y1 - y0)};
+    if (target.w <= 0 || target.h <= 0) return;
+    int flip = (at.u.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (at.v.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0) {
+        SDL_RenderCopy(renderer_, sdlTexture, &source, &target);
+        ++counters_.plainCopies;
+    } else {
+        SDL_RenderCopyEx(renderer_, sdlTexture, &source, &target, 0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
         ++counters_.exCopies;
-        return;
     }
+}
+
+void RenderCanvas::DrawRotated(SDL_Texture* sdlTexture, const SDL_Rect& source, const Placement& at,
+                               Color4B tint, float width, float height) {
+    // A rotated rectangle: SDL turns it about its centre, mirrored first when the vertical
+    // axis points the other way round.
+    SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(sdlTexture, tint.a);
+    double angle = std::atan2(at.u.y, at.u.x) * 180.0 / 3.14159265358979;
+    bool mirrored = at.u.x * at.v.y - at.u.y * at.v.x < 0;
+    SDL_FRect target{at.origin.x + (at.u.x + at.v.x) / 2 - width / 2,
+                     at.origin.y + (at.u.y + at.v.y) / 2 - height / 2, width, height};
+    SDL_RenderCopyExF(renderer_, sdlTexture, &source, &target, angle, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    ++counters_.exCopies;
+}
+
+void RenderCanvas::DrawSkewed(Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& source,
+                              const Placement& at, Color4B tint) {
     // Skewed (a rotated child of a node scaled unevenly): two textured triangles.
     SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
     SDL_SetTextureAlphaMod(sdlTexture, 255);
@@ -186,10 +206,10 @@ void RenderCanvas::DrawTexture(const AffineTransform& transform, Texture& textur
     float s0 = static_cast<float>(source.x) / tw, s1 = static_cast<float>(source.x + source.w) / tw;
     float t0 = static_cast<float>(source.y) / th, t1 = static_cast<float>(source.y + source.h) / th;
     SDL_Color color = ToSdl(tint);
-    SDL_Vertex vertices[4] = {{origin, color, {s0, t0}},
-                              {uEnd, color, {s1, t0}},
-                              {vEnd, color, {s0, t1}},
-                              {{uEnd.x + v.x, uEnd.y + v.y}, color, {s1, t1}}};
+    SDL_Vertex vertices[4] = {{at.origin, color, {s0, t0}},
+                              {at.uEnd, color, {s1, t0}},
+                              {at.vEnd, color, {s0, t1}},
+                              {{at.uEnd.x + at.v.x, at.uEnd.y + at.v.y}, color, {s1, t1}}};
     const int indices[6] = {0, 1, 2, 1, 3, 2};
     SDL_RenderGeometry(renderer_, sdlTexture, vertices, 4, indices, 6);
     ++counters_.geometry;

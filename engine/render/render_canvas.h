@@ -41,6 +41,18 @@ class RenderCanvas : public Canvas {
     const Counters& GetCounters() const { return counters_; }
 
   private:
+    // Where a picture lands, in pixels: its top-left corner, the ends of its two edges from
+    // there, and those edges as vectors.
+    struct Placement {
+        SDL_FPoint origin, uEnd, vEnd, u, v;
+    };
+    // Upright (scaled or mirrored at most), turned about its centre, or skewed.
+    void DrawUpright(SDL_Texture* sdlTexture, const SDL_Rect& source, const Placement& at, Color4B tint);
+    void DrawRotated(SDL_Texture* sdlTexture, const SDL_Rect& source, const Placement& at, Color4B tint,
+                     float width, float height);
+    void DrawSkewed(Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& source, const Placement& at,
+                    Color4B tint);
+
     void FillTriangles(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices, Color4B color);
 
     SDL_Renderer* renderer_;

@@ -9,6 +9,10 @@ std::string Number2String(int n) {
     return std::to_string(n);
 }
 
+std::string Text(const char* key) {
+    return key ? GameState::getInstance().GetSystemString(key) : "";
+}
+
 void ReplaceString(std::string& text, const std::string& placeholder, const std::string& replacement) {
     if (placeholder.empty()) {
         if (!text.empty()) text.insert(0, replacement);

@@ -9,6 +9,9 @@
 // The decimal text of n.
 std::string Number2String(int n);
 
+// The text of a key in the language in force; empty for a null or unknown key.
+std::string Text(const char* key);
+
 // Replaces the first occurrence of `placeholder` in `text`; later ones stay. An empty
 // placeholder puts the replacement at the start of a non-empty text. Nothing changes when
 // the placeholder does not occur.

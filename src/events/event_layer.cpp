@@ -8,19 +8,16 @@
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"
+#include "events/card_rules.h"
+#include "events/excuse_odds.h"
 #include "sound/game_sound.h"
+#include "state/current_run.h"
 #include "state/game_data.h"
 #include "ui/creation.h"
 #include "ui/relative_layer.h"
-
-namespace {
-
-GameMainHost* Host() {
-    GameData* game = GameState::getGame();
-    return game ? game->GetGameMain() : nullptr;
-}
-
-}  // namespace
+#include "ui/shopping_layer.h"
+#include "ui/tip_layer.h"
+#include "ui/vs_layer.h"
 
 std::shared_ptr<EventLayer> EventLayer::create() {
     auto layer = std::make_shared<EventLayer>();
@@ -42,7 +39,8 @@ bool EventLayer::Init() {
     if (!relativeLayer) return false;
     relativeLayer->SetPosition(0, 0);
     relativeLayer->Refresh();
-    relativeLayer->SetUseCallback([this](engine::Node* node) { Try(node); });
+    relativeLayer->SetChanceOf(excuse::RelativeChance);
+    relativeLayer->SetUseCallback([this](int chance) { Try(chance); });
     relativeLayer->SetVisible(false);
     AddChild(relativeLayer, 20);
 
@@ -61,30 +59,25 @@ void EventLayer::Close() {
         if (closing) closing();
         if (shownEvents == closedEvent) SetVisible(false);
     }));
-    Callback nothing = [this] { Nothing(); };
+    Callback nothing = [] {};
     onSuccess = onFailure = onClose = nothing;
     ClearContent();
     relativeLayer->SetVisible(false);
-    if (GameMainHost* host = Host()) host->RefreshStatusLayer();
+    if (GameMainHost* host = current::MainScreen()) host->RefreshStatusLayer();
     UnloadSound();
 }
 
 void EventLayer::Dismiss() {
-    Callback nothing = [this] { Nothing(); };
+    Callback nothing = [] {};
     onSuccess = onFailure = onClose = nothing;
     ClearContent();
     relativeLayer->SetVisible(false);
     SetVisible(false);
-    if (GameMainHost* host = Host()) host->RefreshStatusLayer();
+    if (GameMainHost* host = current::MainScreen()) host->RefreshStatusLayer();
     UnloadSound();
 }
 
 void EventLayer::PushClose(Pressed) {
-    Close();
-}
-
-void EventLayer::SelectAnswer(Pressed pressed) {
-    finalAnswer = pressed ? pressed->GetTag() : 0;
     Close();
 }
 
@@ -174,4 +167,50 @@ engine::MenuItem::Callback EventLayer::Bind(void (EventLayer::*handler)(Pressed)
 void EventLayer::Warn(const char* textKey) {
     GameState& state = GameState::getInstance();
     state.Warning(content.get(), state.GetSystemString(textKey));
+}
+
+void EventLayer::OpenShop() {
+    // Closing the shop returns to what is under it: the card, whose other answer closes
+    // the event, or the weekend, where another choice is still to be made.
+    auto shop = ShoppingLayer::create();
+    if (!shop) return;
+    shop->SetPosition(0, 0);
+    shop->Refresh();
+    AddChild(shop, 100);
+}
+
+template <typename Screen>
+Screen* EventLayer::Front() {
+    Screen* front = nullptr;
+    ForEachInDrawOrder([&front](engine::Node& node) {
+        if (auto* screen = dynamic_cast<Screen*>(&node); screen != nullptr && screen->IsVisibleInTree())
+            front = screen;
+    });
+    return front;
+}
+
+bool EventLayer::Back() {
+    if (TipLayer* tip = Front<TipLayer>()) {
+        tip->OK(nullptr);
+        return true;
+    }
+    if (ShoppingLayer* shop = Front<ShoppingLayer>()) {
+        shop->Close();
+        return true;
+    }
+    if (VsLayer* contest = Front<VsLayer>()) {
+        contest->Cancel(nullptr);
+        return true;
+    }
+    if (relativeLayer->IsVisible()) {
+        relativeLayer->Close();
+        return true;
+    }
+    auto view = shownCardView.lock();
+    if (view != nullptr && view->GetParent() == content.get() && shownCard != nullptr &&
+        cards::OnlyInforms(*shownCard)) {
+        ChooseAnswer(*shownCard, 0);
+        return true;
+    }
+    return false;
 }

@@ -1,14 +1,15 @@
 #pragma once
 // The event screen: shows one queued record at a time (a card, or a longer sequence) and
 // runs the record's callbacks when it closes. Created once by the main screen (and once by
-// the ending scene), hidden; fully transparent, it only blocks the screen beneath.
+// the ending scene), hidden; fully transparent, it only blocks the screen beneath. What a
+// card and its answers do, and the chance of an excuse, are rules of their own
+// (card_rules.h, excuse_odds.h): the screen shows what they decide.
 //
 // Defined over several files, one concern each:
-//   event_layer.cpp           the container: creation, Close, callbacks, effects
-//   event_layer_dispatch.cpp  SetEvent and the card of every event type
+//   event_layer.cpp           the container: creation, Close, callbacks, effects, the shop
+//   event_layer_dispatch.cpp  SetEvent, and the card of every event type as its rule has it
 //   event_layer_excuses.cpp   the excuse lists, the contest, the die and its outcome
 //   event_layer_boss.cpp      the boss stepping in, his level-up, the trial and its finish
-//   event_layer_daily.cpp     the ordinary answers, the shop over them, the lottery, the police
 //   event_layer_weekend.cpp   the day off: its choices and their result pages
 //   event_layer_death.cpp     death and the second-try offer
 //   event_layer_ending.cpp    the ending pages and their band
@@ -23,6 +24,13 @@
 #include "ui/touch_block_layer.h"
 
 class RelativeLayer;
+struct ExcuseTile;
+namespace cards {
+struct Card;
+}
+namespace excuse {
+enum Cause : int32_t;
+}
 namespace engine {
 class DrawNode;
 class LayerColor;
@@ -36,130 +44,49 @@ class EventLayer : public TouchBlockLayer {
     static std::shared_ptr<EventLayer> create();
     ~EventLayer() override;
 
-    // ---- the container (event_layer.cpp) ----
     // Shows the record; the screen keeps its own copies of the callbacks, so the caller
     // may drop the record at once (event_layer_dispatch.cpp).
     virtual void SetEvent(const EventData& event);
     // Ends the event: empties and hides the screen; onClose runs at the next action step,
     // after any onSuccess/onFailure started before it.
     void Close();
-    void PushClose(Pressed pressed);
-    // A balloon that needs no further work: remembers its tag, then closes.
-    void SelectAnswer(Pressed pressed);
-    int GetFinalAnswer() const { return finalAnswer; }
-    // The harmless value of the callback fields between events.
-    void Nothing() {}
-    // Plays an effect and remembers it, so it is unloaded when the event closes.
-    void PlayEffect(const char* name);
-    void UnloadSound();
     // The end of a confrontation: onSuccess (or onFailure), then the close.
     void Success();
     void Fail();
-
-    // ---- excuses and dice (event_layer_excuses.cpp) ----
-    void ShowCause();
-    void ShowCallCause();
-    void CreateCause(engine::Menu* menu, float x, float y, int tag, const char* picture, const char* text,
-                     const engine::MenuItem::Callback& handler, const char* requirement);
-    void CheckSuccessRate(Pressed pressed);
-    void SelectRelative(Pressed pressed);
-    void SelectItem(Pressed pressed);
-    void SelectNo(Pressed pressed);
-    void SelectSick(Pressed pressed);
-    // Starts the roll for the node's tag: the lowest face that wins.
-    void Try(engine::Node* node);
-    void RollDice();
-    void SuccessAnimation();
-    void FailAnimation();
-
-    // ---- the boss and the trial (event_layer_boss.cpp) ----
-    void BossBlock(Pressed pressed);
-    void BossCall();
-    void CallToCompany(Pressed pressed);
-    void OffWork();
-    void BossLevelUpAnimation1();
-    void BossLevelUpAnimation2();
-    void AccuseCheck();
-    void AccuseYes(Pressed pressed);
-    void AccuseNo(Pressed pressed);
-    void FinishHim();
-    void EndingBegin(Pressed pressed);
-    void Lose();
-    void HammerEffect();
-    void FinishHimEffect();
-
-    // ---- ordinary answers, lottery, police (event_layer_daily.cpp), weekend (event_layer_weekend.cpp) ----
-    void AnswerTakeTaxi(Pressed pressed);
-    void AnswerWalk(Pressed pressed);
-    void AnswerFollow(Pressed pressed);
-    void EatYogurt(Pressed pressed);
-    void BuyLoan(Pressed pressed);
-    void SoftwareRun(Pressed pressed);
-    void BuyFromMerchant(Pressed pressed);
-    void DamageByFood(Pressed pressed);
-    void SleepToNight(Pressed pressed);
-    void RunFromPolice(Pressed pressed);
-    void RunFromPoliceSuccess();
-    void RunFromPoliceFail();
-    void SurrenderToPolice(Pressed pressed);
-    void ReceiveMiracleMoney(Pressed pressed);
-    void Punish(Pressed pressed);
-    void ExtraToMoney(Pressed pressed);
-    void BuySansam(Pressed pressed);
-    void BuyHerb(Pressed pressed);
-    void WishMoney(Pressed pressed);
-    void WishExtra(Pressed pressed);
-    void GetWallet(Pressed pressed);
-    void ShowWeekend();
-    void CreateWeekendAction(engine::DrawNode* lines, engine::Menu* menu, const char* textKey,
-                             const char* picture, int tag, float x, float y);
-    void WeekendSelection(Pressed pressed);
-    // A full-screen result page with "OK", which closes the event. No picture when empty.
-    void SimpleEvent(const std::string& picture, const std::string& text);
-    void NewRelative();
-    void NewDoll();
-    void NewMedicine();
-    // Draws every lottery ticket held, pays the prizes and answers the card's text.
-    std::string DrawLotto();
-    // Appends one prize class to the result text and adds its prize to the total.
-    void DrawPrize(std::string& text, int64_t& total, const char* key, int count, int prize);
-
-    // ---- death and the second-try offer (event_layer_death.cpp), endings (event_layer_ending.cpp) ----
     // The death screen for this cause; every death of the event screen comes through here.
     void Die(int cause);
-    void GameOver(Pressed pressed);
-    // Page endingPage of ending endingNumber; every ending of the event screen starts here.
-    void Ending();
+    // The screen after a won trial: the ways to finish the boss, or at once the least ending.
+    void FinishHim();
+    // The band that names the ending, after its last page.
     void EndingEnd();
-    void BackToEnding(Pressed pressed);
-    void BackToTitle(Pressed pressed);
-    void ShareChooser(Pressed pressed);
-    void Succeed();
-    void NotNeed(Pressed pressed);
-    // The answer of the "NotNeed" question ("OK", "CANCEL", ...).
-    void doNotNeedNotification(const std::string& answer);
-
-    // ---- the guided tour (event_layer_tutorial.cpp) ----
-    void TutorialBegin(Pressed pressed);
+    // Page `page` of the guided tour (1 to 8); past the last, only its "OK".
     void Tutorial(int page);
-    void TutorialNext(Pressed pressed);
+    // The back key while the screen shows: closes what can be closed without a choice (a tip,
+    // the shop, the contest or the relatives over the excuses, a card that only tells) and
+    // answers true; false when the screen waits for a choice the player has to make.
+    bool Back();
 
-    // ---- what tests and owners read ----
+    // ---- what tests, owners and the bot read ----
+    // The answer last taken on a card or a day off (0 first).
+    int GetFinalAnswer() const { return finalAnswer; }
     engine::Node* GetContent() const { return content.get(); }
     RelativeLayer* GetRelativeLayer() const { return relativeLayer.get(); }
     int GetEventType() const { return eventType; }
     int GetSelectedCause() const { return selectedCause; }
     int GetNeededFace() const { return neededFace; }
     int GetShownFace() const { return shownFace; }
-    int GetAmount() const { return amount; }
     int GetEndingNumber() const { return endingNumber; }
     int GetEndingPage() const { return endingPage; }
     const std::vector<std::string>& GetPlayedEffects() const { return playedEffects; }
 
-  protected:
+  private:
     bool Init();
 
-    // ---- helpers shared by the files ----
+    // ---- the container and helpers shared by the files (event_layer.cpp) ----
+    void PushClose(Pressed pressed);
+    // Plays an effect and remembers it, so it is unloaded when the event closes.
+    void PlayEffect(const char* name);
+    void UnloadSound();
     // Empties content and stops its pending steps: the current event's screens are over.
     void ClearContent();
     // The visible size, the frame every screen of the event is laid out in.
@@ -175,34 +102,101 @@ class EventLayer : public TouchBlockLayer {
     void AddBackdrop();
     // Runs a member of this screen after `delay` seconds, as an action of content.
     void After(float delay, void (EventLayer::*step)());
-    // Binds a balloon handler of this screen as a button callback.
+    // Binds a button handler of this screen as a button callback.
     engine::MenuItem::Callback Bind(void (EventLayer::*handler)(Pressed));
     // A warning over content while the card stays open.
     void Warn(const char* textKey);
     // The shop over what the screen shows (the merchant's card, the weekend), at z-order
-    // 100; it removes itself when closed (event_layer_daily.cpp).
+    // 100; it removes itself when closed.
     void OpenShop();
     // Hides the screen without running any callback (an event that turns out to have
     // nothing to show, the refused trial), leaving the main screen as Close would.
     void Dismiss();
 
-    // The tip over the first list of excuses for leaving, once a run
-    // (event_layer_excuses.cpp).
-    void ShowFirstExcuseTip(engine::Node* excuses);
-
-    // One way to finish the boss on the screen after a won trial (event_layer_boss.cpp).
-    void AddFinishWay(engine::Menu* menu, int way, float y);
-
-    // Dispatch (event_layer_dispatch.cpp).
-    struct CardTexts;
-    void ShowCard(const EventData& event);
-    // The effects a card applies while it is built, and its placeholders.
-    void PrepareCard(const EventData& event, CardTexts& texts);
+    // ---- cards (event_layer_dispatch.cpp) ----
+    void ShowCard(const EventData& event, const cards::Card& card);
+    // The player's answer `index` on the card: its rule, then where it leads.
+    void ChooseAnswer(const cards::Card& card, int index);
     // The arrow and the touch area over the skill command (the skill-point tip).
     void AddSkillCommandHint();
 
+    // ---- excuses and dice (event_layer_excuses.cpp) ----
+    void ShowCause();
+    void ShowCallCause();
+    // The dark page of a list with its heading, and the menu of its excuses.
+    engine::Menu* AddExcuseList(const char* headingKey, float headingY);
+    // One excuse: offered, or greyed with what it lacks.
+    void AddExcuse(engine::Menu* menu, const ExcuseTile& tile);
+    // The tip over the first list of excuses for leaving, once a run.
+    void ShowFirstExcuseTip(engine::Node* excuses);
+    // The player's excuse: the relatives, the items, the contest, or the die at once.
+    void ChooseExcuse(excuse::Cause cause);
+    void ShowContest(excuse::Cause cause);
+    // The items as the answer: the main screen's list, which answers with the decoy doll.
+    void ChooseItem();
+    // Starts the roll for this chance out of six (or the outcome at once, when certain).
+    void Try(int chance);
+    void RollDice();
+    void SuccessAnimation();
+    void FailAnimation();
+    // The outcome's page keeps the roll's die and goal and drops the rest.
+    void ShowOutcomePage();
+    // The outcome stays until the player taps "OK", which runs `next`.
+    void AddGoOn(void (EventLayer::*next)());
+
+    // ---- the boss and the trial (event_layer_boss.cpp) ----
+    // The boss steps in at the office, or calls: then the excuses.
+    void BossBlock();
+    void BossCall();
+    void BossLevelUpAnimation1();
+    void BossLevelUpAnimation2();
+    void AccuseCheck();
+    void AccuseYes(Pressed pressed);
+    void AccuseNo(Pressed pressed);
+    // One way to finish the boss on the screen after a won trial.
+    void AddFinishWay(engine::Menu* menu, int way, float y);
+    void EndingBegin(Pressed pressed);
+    void Lose();
+    void HammerEffect();
+    void FinishHimEffect();
+
+    // ---- the day off (event_layer_weekend.cpp) ----
+    void ShowWeekend();
+    void CreateWeekendAction(engine::DrawNode* lines, engine::Menu* menu, const char* textKey,
+                             const char* picture, int tag, float x, float y);
+    void WeekendSelection(Pressed pressed);
+    // A full-screen result page with "OK", which closes the event. No picture when empty.
+    void SimpleEvent(const std::string& picture, const std::string& text);
+    void NewRelative();
+    void NewDoll();
+    void NewMedicine();
+
+    // ---- death and the second-try offer (event_layer_death.cpp) ----
+    void GameOver(Pressed pressed);
+    void BackToTitle(Pressed pressed);
+    void ShareChooser(Pressed pressed);
+    void Succeed();
+    void NotNeed(Pressed pressed);
+    // The answer of the "NotNeed" question ("OK", "CANCEL", ...).
+    void doNotNeedNotification(const std::string& answer);
+
+    // ---- endings (event_layer_ending.cpp) ----
+    // Page endingPage of ending endingNumber; every ending of the event screen starts here.
+    void Ending();
+    void BackToEnding(Pressed pressed);
+
+    // ---- the guided tour (event_layer_tutorial.cpp) ----
+    void TutorialNext(Pressed pressed);
+
+    // The front-most visible node of this type over the screen, or null.
+    template <typename Screen>
+    Screen* Front();
+
     std::shared_ptr<engine::Node> content;
     std::shared_ptr<RelativeLayer> relativeLayer;
+    // The card on show and its view, while the view is still in content.
+    const cards::Card* shownCard = nullptr;
+    std::weak_ptr<engine::Node> shownCardView;
     std::vector<int> diceFaces;
     int shownFace = 0;
     int neededFace = 0;
@@ -212,13 +206,10 @@ class EventLayer : public TouchBlockLayer {
     int endingPage = 1;
     int eventType = -1;
     int selectedCause = 0;
-    int amount = 0;
     Callback onSuccess;
     Callback onFailure;
     Callback onClose;
     std::vector<std::string> playedEffects;
-
-  private:
     // Counts SetEvent calls, so a close that finishes after a new event was shown from one
     // of its callbacks does not hide that event.
     unsigned shownEvents = 0;

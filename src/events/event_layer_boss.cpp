@@ -5,7 +5,9 @@
 #include "content/text_assembly.h"
 #include "engine/core/actions.h"
 #include "events/event_layer.h"
+#include "events/excuse_odds.h"
 #include "events/trial.h"
+#include "state/current_run.h"
 #include "state/game_data.h"
 #include "state/random.h"
 #include "ui/creation.h"
@@ -14,17 +16,9 @@ namespace {
 
 const engine::Color3B kWhite = engine::Color3B::White();
 
-std::string Text(const char* key) {
-    return GameState::getInstance().GetSystemString(key);
-}
-
-GameData& Game() {
-    return *GameState::getGame();
-}
-
 }  // namespace
 
-void EventLayer::BossBlock(Pressed) {
+void EventLayer::BossBlock() {
     content->RemoveAllChildren();
     AddCentrePicture("BOSS_SURPRISE");
     AddBossLine(Text("BOSS_DLG1"), 100);
@@ -40,19 +34,11 @@ void EventLayer::BossCall() {
     PlayEffect("HOW_DARE");
 }
 
-void EventLayer::CallToCompany(Pressed) {
-    BossCall();
-    onSuccess = [this] { OffWork(); };
-}
-
-void EventLayer::OffWork() {
-    if (GameMainHost* host = Game().GetGameMain()) host->OffDay();
-}
-
 void EventLayer::BossLevelUpAnimation1() {
     content->RemoveAllChildren();
     AddCentrePicture("BOSS_REGRET");
-    bool escape = selectedCause == 4 || selectedCause == 5 || selectedCause == 7 || selectedCause == 8;
+    bool escape = selectedCause == excuse::CAUSE_TELEPORT || selectedCause == excuse::CAUSE_AFTER_IMAGE ||
+                  selectedCause == excuse::CAUSE_THREAT || selectedCause == excuse::CAUSE_ANESTHESIA;
     AddBossLine(Text(escape ? "BOSS_DLG6" : "BOSS_DLG3"), 130);
     After(2.0f, &EventLayer::BossLevelUpAnimation2);
     PlayEffect("REGRET");
@@ -64,9 +50,12 @@ void EventLayer::BossLevelUpAnimation2() {
         const char* line;
         const char* skill;
     };
-    static const Gain kGains[] = {{2, "BOSS_DLG4", "BOSS_SKILL1"}, {3, "BOSS_DLG4", "BOSS_SKILL2"},
-                                  {4, "BOSS_DLG7", "BOSS_SKILL3"}, {5, "BOSS_DLG7", "BOSS_SKILL4"},
-                                  {7, "BOSS_DLG7", "BOSS_SKILL5"}, {8, "BOSS_DLG7", "TOLERANCE"}};
+    static const Gain kGains[] = {{excuse::CAUSE_ACTING, "BOSS_DLG4", "BOSS_SKILL1"},
+                                  {excuse::CAUSE_COIN, "BOSS_DLG4", "BOSS_SKILL2"},
+                                  {excuse::CAUSE_TELEPORT, "BOSS_DLG7", "BOSS_SKILL3"},
+                                  {excuse::CAUSE_AFTER_IMAGE, "BOSS_DLG7", "BOSS_SKILL4"},
+                                  {excuse::CAUSE_THREAT, "BOSS_DLG7", "BOSS_SKILL5"},
+                                  {excuse::CAUSE_ANESTHESIA, "BOSS_DLG7", "TOLERANCE"}};
     content->RemoveAllChildren();
     AddCentrePicture("BOSS_LEVEL_UP");
     Gain gain{0, "BOSS_DLG4", ""};
@@ -147,7 +136,7 @@ void EventLayer::AccuseYes(Pressed) {
 }
 
 void EventLayer::FinishHim() {
-    GameData& game = Game();
+    GameData& game = *current::Run();
     if (game.GetKalvexa() < kFinishWays[0].kalvexa) {
         endingNumber = 1;
         game.Clear();
@@ -190,7 +179,7 @@ void EventLayer::AddFinishWay(engine::Menu* menu, int i, float y) {
     const engine::Color3B grey{128, 128, 128};
 
     float textX = 40;
-    if (Skill* skill = way.skill ? Game().FindSkill(way.skill) : nullptr) {
+    if (Skill* skill = way.skill ? current::Run()->FindSkill(way.skill) : nullptr) {
         auto icon = CreateSprite(button.get(), ResourceData(skill->GetData()->GetImagePath()), 60,
                                  size.height / 2, 1);
         if (icon) icon->SetScale(0.4f);
@@ -201,7 +190,7 @@ void EventLayer::AddFinishWay(engine::Menu* menu, int i, float y) {
             button->SetColor(grey);
         }
     }
-    if (Game().GetKalvexa() < way.kalvexa) {
+    if (current::Run()->GetKalvexa() < way.kalvexa) {
         button->SetName("NO_KALVEXA");
         button->SetColor(grey);
     }
@@ -231,7 +220,7 @@ void EventLayer::EndingBegin(Pressed pressed) {
         GameState::getInstance().Warning(content.get(), warning);
         return;
     }
-    GameData& game = Game();
+    GameData& game = *current::Run();
     game.Clear();
     game.Save();
     content->RemoveAllChildren();
@@ -241,7 +230,7 @@ void EventLayer::EndingBegin(Pressed pressed) {
 }
 
 void EventLayer::Lose() {
-    Die(3);
+    Die(DEATH_LOST_TRIAL);
 }
 
 void EventLayer::HammerEffect() {

@@ -15,10 +15,6 @@
 
 namespace {
 
-const char* Text(const char* key) {
-    return GameState::getInstance().GetSystemString(key);
-}
-
 // The line that counts this death among all the worker's deaths so far.
 std::string DeathOrdinal(int deathsBefore) {
     switch (deathsBefore) {
@@ -55,9 +51,9 @@ void EventLayer::Die(int cause) {
         DeathOrdinal(state.GetDeathCount()) + "\n" + state.CreateDeadText(false, day, unpaid, cause);
 
     // Added over what is there: after a lost trial its pictures stay under the card.
-    auto card = EventCard::create("TOMB", Text("YOU_DIE"), text.c_str());
+    auto card = EventCard::create("TOMB", Text("YOU_DIE").c_str(), text.c_str());
     if (card) {
-        card->CreateBalloonSelection(Text("OK"), Bind(&EventLayer::GameOver));
+        card->CreateBalloonSelection(Text("OK").c_str(), Bind(&EventLayer::GameOver));
         auto share = CreateMenuItem(card->GetMenu(), state.GetResource("SHARE"), 50, 50, 10);
         if (share) share->SetCallback(Bind(&EventLayer::ShareChooser));
         content->AddChild(card);

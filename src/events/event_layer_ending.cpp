@@ -10,10 +10,6 @@
 
 namespace {
 
-const char* Text(const char* key) {
-    return GameState::getInstance().GetSystemString(key);
-}
-
 constexpr float kBandDelay = 2;
 
 }  // namespace

@@ -1,77 +1,105 @@
 // The excuse lists, the four roads to the winning face, the die and its outcome.
 #include "content/game_state.h"
+#include "content/item.h"
 #include "content/text_assembly.h"
 #include "engine/core/actions.h"
 #include "events/boss_training.h"
 #include "events/event_layer.h"
+#include "events/excuse_odds.h"
+#include "state/current_run.h"
 #include "state/game_data.h"
 #include "state/random.h"
 #include "ui/creation.h"
-#include "ui/item_layer.h"
+#include "ui/odds_text.h"
 #include "ui/relative_layer.h"
 #include "ui/tip_layer.h"
 #include "ui/vs_layer.h"
 
+// One excuse of a list: where it stands (column 0 to 2 of three, and its height), what it
+// shows and what it needs.
+struct ExcuseTile {
+    excuse::Cause cause;
+    int column;
+    float y;
+    const char* picture;
+    const char* textKey;
+    const char* requirement;
+};
+
 namespace {
 
-constexpr int kNoCause = 99;   // "no": a certain loss
-constexpr int kSickCause = 4;  // the tag of the sick excuse: faces 4 to 6 win
 constexpr int kDieFaceTag = 1000;
 constexpr int kFaces = 20;
+// The roll's footer, its goal and its die: they stay on the outcome's page.
+constexpr const char* kRollPiece = "RollPiece";
+constexpr const char* kRollGoal = "RollGoal";
+constexpr float kFooterHeight = 170;
 
 const engine::Color3B kWhite = engine::Color3B::White();
 
-std::string Text(const char* key) {
-    return GameState::getInstance().GetSystemString(key);
-}
+// The excuses for leaving at six, the sick one last (only on a day of illness).
+const ExcuseTile kLeaveExcuses[] = {
+    {excuse::CAUSE_ACTING, 0, 780, "CAUSE_FAKE_COLD", "LEAVE_CAUSE1", "S_ACTING"},
+    {excuse::CAUSE_COIN, 1, 780, "CAUSE_COIN", "LEAVE_CAUSE3", "S_THROW_COIN"},
+    {excuse::CAUSE_TELEPORT, 2, 780, "CAUSE_TELEPORT", "LEAVE_CAUSE5", "S_TELEPORT"},
+    {excuse::CAUSE_AFTER_IMAGE, 0, 560, "CAUSE_AFTER_IMAGE", "LEAVE_CAUSE4", "S_AFTER_IMAGE"},
+    {excuse::CAUSE_RELATIVE, 1, 560, "CAUSE_RELATIVE", "LEAVE_CAUSE2", "RELATIVE"},
+    {excuse::CAUSE_ITEM, 2, 560, "CAUSE_ITEM", "LEAVE_CAUSE6", "ITEM"},
+    {excuse::CAUSE_THREAT, 0, 340, "CAUSE_THREAT", "LEAVE_CAUSE7", "S_THREAT"},
+    {excuse::CAUSE_ANESTHESIA, 1, 340, "CAUSE_SLEEP", "LETS_SLEEP", "S_ANESTHESIA"},
+    {excuse::CAUSE_NO, 2, 120, "CAUSE_NO", "LEAVE_CAUSE8", "NONE"},
+    {excuse::CAUSE_SICK, 0, 120, "CAUSE_COLD", "LEAVE_CAUSE9", "NONE"},
+};
 
-GameMainHost* Host() {
-    GameData* game = GameState::getGame();
-    return game ? game->GetGameMain() : nullptr;
-}
+// The excuses for a day off on the phone: when really ill, that one first.
+const ExcuseTile kCallExcusesWhenSick[] = {
+    {excuse::CAUSE_SICK, 0, 340, "CAUSE_COLD", "LEAVE_CAUSE9", "NONE"},
+    {excuse::CAUSE_ACTING, 1, 340, "CAUSE_FAKE_COLD", "LEAVE_CAUSE1", "S_ACTING"},
+    {excuse::CAUSE_RELATIVE, 2, 340, "CAUSE_RELATIVE", "LEAVE_CAUSE2", "RELATIVE"},
+    {excuse::CAUSE_THREAT, 0, 120, "CAUSE_THREAT", "LEAVE_CAUSE7_1", "S_THREAT"},
+    {excuse::CAUSE_NO, 2, 120, "CAUSE_NO", "LEAVE_CAUSE8", "NONE"},
+};
+const ExcuseTile kCallExcuses[] = {
+    {excuse::CAUSE_ACTING, 0, 340, "CAUSE_FAKE_COLD", "LEAVE_CAUSE1", "S_ACTING"},
+    {excuse::CAUSE_RELATIVE, 1, 340, "CAUSE_RELATIVE", "LEAVE_CAUSE2", "RELATIVE"},
+    {excuse::CAUSE_THREAT, 2, 340, "CAUSE_THREAT", "LEAVE_CAUSE7_1", "S_THREAT"},
+    {excuse::CAUSE_NO, 2, 120, "CAUSE_NO", "LEAVE_CAUSE8", "NONE"},
+};
 
 bool IsSick() {
-    GameMainHost* host = Host();
+    GameMainHost* host = current::MainScreen();
     return host && host->IsSick();
 }
 
 }  // namespace
 
-void EventLayer::CreateCause(engine::Menu* menu, float x, float y, int tag, const char* picture,
-                             const char* text, const engine::MenuItem::Callback& handler,
-                             const char* requirement) {
-    GameData& game = *GameState::getGame();
-    std::string need = requirement ? requirement : "";
-    bool available = false;
+void EventLayer::AddExcuse(engine::Menu* menu, const ExcuseTile& tile) {
+    float w = Visible().width;
+    const float columns[] = {w / 6, w / 2, 5 * w / 6};
+    float x = columns[tile.column], y = tile.y;
     std::string reason;
-    if (Skill* skill = game.FindSkill(need)) {
-        available = skill->GetLevel() > 0;
-        if (!available) {
-            reason = Text("NEED_SKILL");
-            ReplaceString(reason, "{SKILL}", skill->GetData()->GetName());
-        }
-    } else if (need == "NONE") {
-        available = true;
-    } else if (need == "RELATIVE") {
-        available = !game.GetRelativeList().empty();
-        if (!available) reason = Text("NO_RELATIVE");
-    } else if (need == "ITEM") {
-        available = game.GetTotalItemCount() > 0;
-        if (!available) reason = Text("NO_ITEM_SHORT");
-    }
-
-    const ResourceData& resource = GameState::getInstance().GetResource(picture ? picture : "");
-    if (available) {
-        auto button = CreateMenuItem(menu, resource, x, y, 10, tag);
+    bool offered = excuse::IsOffered(*current::Run(), tile.requirement, reason);
+    const ResourceData& resource = GameState::getInstance().GetResource(tile.picture);
+    if (offered) {
+        // The button keeps the cause as its tag, by which a player's hand (the bot) finds it.
+        auto button = CreateMenuItem(menu, resource, x, y, 10, tile.cause);
         if (!button) return;
-        button->SetCallback(handler);
+        excuse::Cause cause = tile.cause;
+        button->SetCallback([this, cause](Pressed) { ChooseExcuse(cause); });
         engine::Size size = button->GetContentSize();
         auto band = engine::LayerColor::Create({255, 255, 255, 192}, size.width, 30);
         band->SetPosition(0, 0);
         button->AddChild(band, 1);
         auto label =
-            CreateLabel(band.get(), text ? text : "", size.width / 2, 15, 24, engine::Color3B::Black());
+            CreateLabel(band.get(), Text(tile.textKey), size.width / 2, 15, 24, engine::Color3B::Black());
         FitLabel(label.get(), size.width - 10);
+        // Every excuse says its chance the same way, before it is chosen.
+        auto odds = engine::LayerColor::Create({0, 0, 0, 160}, size.width, 28);
+        odds->SetPosition(0, size.height - 28);
+        button->AddChild(odds, 1);
+        auto chance = CreateLabel(odds.get(), OddsText(excuse::Chance(*current::Run(), tile.cause)),
+                                  size.width / 2, 14, 20, kWhite);
+        FitLabel(chance.get(), size.width - 10);
         return;
     }
     auto sprite = CreateSprite(menu->GetParent(), resource, x, y, 10);
@@ -84,68 +112,38 @@ void EventLayer::CreateCause(engine::Menu* menu, float x, float y, int tag, cons
     FitLabel(label.get(), size.width - 20, size.height - 10);
 }
 
-void EventLayer::ShowCause() {
+engine::Menu* EventLayer::AddExcuseList(const char* headingKey, float headingY) {
     engine::Size screen = Visible();
-    float w = screen.width, c1 = w / 6, c2 = w / 2, c3 = 5 * w / 6;
     auto layer = engine::LayerColor::Create({0, 0, 0, 192});
     content->AddChild(layer, 20);
     causeLayer = layer;
-    CreateLabel(layer.get(), Text("LEAVE_CAUSE"), w / 2, 920, 48, kWhite);
+    CreateLabel(layer.get(), Text(headingKey), screen.width / 2, headingY, 48, kWhite);
     auto menu = engine::Menu::Create();
     menu->SetPosition(0, 0);
     layer->AddChild(menu);
-    engine::Menu* m = menu.get();
-    auto rate = Bind(&EventLayer::CheckSuccessRate);
-    CreateCause(m, c1, 780, 2, "CAUSE_FAKE_COLD", Text("LEAVE_CAUSE1").c_str(), rate, "S_ACTING");
-    CreateCause(m, c2, 780, 3, "CAUSE_COIN", Text("LEAVE_CAUSE3").c_str(), rate, "S_THROW_COIN");
-    CreateCause(m, c3, 780, 4, "CAUSE_TELEPORT", Text("LEAVE_CAUSE5").c_str(), rate, "S_TELEPORT");
-    CreateCause(m, c1, 560, 5, "CAUSE_AFTER_IMAGE", Text("LEAVE_CAUSE4").c_str(), rate, "S_AFTER_IMAGE");
-    CreateCause(m, c2, 560, 1, "CAUSE_RELATIVE", Text("LEAVE_CAUSE2").c_str(),
-                Bind(&EventLayer::SelectRelative), "RELATIVE");
-    CreateCause(m, c3, 560, 6, "CAUSE_ITEM", Text("LEAVE_CAUSE6").c_str(), Bind(&EventLayer::SelectItem),
-                "ITEM");
-    CreateCause(m, c1, 340, 7, "CAUSE_THREAT", Text("LEAVE_CAUSE7").c_str(), rate, "S_THREAT");
-    CreateCause(m, c2, 340, 8, "CAUSE_SLEEP", Text("LETS_SLEEP").c_str(), rate, "S_ANESTHESIA");
-    CreateCause(m, c3, 120, kNoCause, "CAUSE_NO", Text("LEAVE_CAUSE8").c_str(), Bind(&EventLayer::SelectNo),
-                "NONE");
-    if (IsSick()) {
-        CreateCause(m, c1, 120, kSickCause, "CAUSE_COLD", Text("LEAVE_CAUSE9").c_str(),
-                    Bind(&EventLayer::SelectSick), "NONE");
+    return menu.get();
+}
+
+void EventLayer::ShowCause() {
+    engine::Menu* menu = AddExcuseList("LEAVE_CAUSE", 920);
+    bool sick = IsSick();
+    for (const ExcuseTile& tile : kLeaveExcuses) {
+        if (tile.cause != excuse::CAUSE_SICK || sick) AddExcuse(menu, tile);
     }
-    ShowFirstExcuseTip(layer.get());
+    ShowFirstExcuseTip(menu->GetParent());
 }
 
 void EventLayer::ShowCallCause() {
-    engine::Size screen = Visible();
-    float w = screen.width, c1 = w / 6, c2 = w / 2, c3 = 5 * w / 6;
-    auto layer = engine::LayerColor::Create({0, 0, 0, 192});
-    content->AddChild(layer, 20);
-    causeLayer = layer;
-    CreateLabel(layer.get(), Text("CALL_CAUSE"), w / 2, 800, 48, kWhite);
-    auto menu = engine::Menu::Create();
-    menu->SetPosition(0, 0);
-    layer->AddChild(menu);
-    engine::Menu* m = menu.get();
-    auto rate = Bind(&EventLayer::CheckSuccessRate);
-    auto relative = Bind(&EventLayer::SelectRelative);
-    std::string acting = Text("LEAVE_CAUSE1"), family = Text("LEAVE_CAUSE2"), threat = Text("LEAVE_CAUSE7_1");
+    engine::Menu* menu = AddExcuseList("CALL_CAUSE", 800);
     if (IsSick()) {
-        CreateCause(m, c1, 340, kSickCause, "CAUSE_COLD", Text("LEAVE_CAUSE9").c_str(),
-                    Bind(&EventLayer::SelectSick), "NONE");
-        CreateCause(m, c2, 340, 2, "CAUSE_FAKE_COLD", acting.c_str(), rate, "S_ACTING");
-        CreateCause(m, c3, 340, 1, "CAUSE_RELATIVE", family.c_str(), relative, "RELATIVE");
-        CreateCause(m, c1, 120, 7, "CAUSE_THREAT", threat.c_str(), rate, "S_THREAT");
+        for (const ExcuseTile& tile : kCallExcusesWhenSick) AddExcuse(menu, tile);
     } else {
-        CreateCause(m, c1, 340, 2, "CAUSE_FAKE_COLD", acting.c_str(), rate, "S_ACTING");
-        CreateCause(m, c2, 340, 1, "CAUSE_RELATIVE", family.c_str(), relative, "RELATIVE");
-        CreateCause(m, c3, 340, 7, "CAUSE_THREAT", threat.c_str(), rate, "S_THREAT");
+        for (const ExcuseTile& tile : kCallExcuses) AddExcuse(menu, tile);
     }
-    CreateCause(m, c3, 120, kNoCause, "CAUSE_NO", Text("LEAVE_CAUSE8").c_str(), Bind(&EventLayer::SelectNo),
-                "NONE");
 }
 
 void EventLayer::ShowFirstExcuseTip(engine::Node* excuses) {
-    GameData& game = *GameState::getGame();
+    GameData& game = *current::Run();
     if (game.IsTutorialDone(1)) return;
     auto tip = TipLayer::create(2);
     if (!tip) return;
@@ -154,51 +152,50 @@ void EventLayer::ShowFirstExcuseTip(engine::Node* excuses) {
     game.TutorialDone(1);
 }
 
-void EventLayer::CheckSuccessRate(Pressed pressed) {
-    if (pressed == nullptr) return;
-    selectedCause = pressed->GetTag();
-    auto contest = VsLayer::create(selectedCause);
-    if (!contest) return;
-    contest->SetPosition(0, 0);
-    contest->SetOKCallback([this](engine::Node* node) { Try(node); });
-    content->AddChild(contest, 20);
+void EventLayer::ChooseExcuse(excuse::Cause cause) {
+    selectedCause = cause;
+    switch (cause) {
+        case excuse::CAUSE_RELATIVE:
+            relativeLayer->Refresh();
+            relativeLayer->SetVisible(true);
+            return;
+        case excuse::CAUSE_ITEM:
+            ChooseItem();
+            return;
+        case excuse::CAUSE_SICK:
+        case excuse::CAUSE_NO:
+            Try(excuse::Chance(*current::Run(), cause));
+            return;
+        default:
+            ShowContest(cause);
+            return;
+    }
 }
 
-void EventLayer::SelectRelative(Pressed) {
-    selectedCause = 1;
-    relativeLayer->Refresh();
-    relativeLayer->SetVisible(true);
+void EventLayer::ShowContest(excuse::Cause cause) {
+    const excuse::Contest* contest = excuse::FindContest(cause);
+    if (contest == nullptr) return;
+    GameData& game = *current::Run();
+    int chance = excuse::ContestChance(game, cause);
+    auto view = VsLayer::create(cause, game.GetSkillLevel(contest->skill),
+                                game.GetPlayerAsset(contest->bossLevel), chance);
+    if (!view) return;
+    view->SetPosition(0, 0);
+    view->SetOKCallback([this, chance] { Try(chance); });
+    content->AddChild(view, 20);
 }
 
-void EventLayer::SelectItem(Pressed) {
-    selectedCause = 6;
-    GameMainHost* host = Host();
-    ItemLayer* items = host ? host->GetItemLayer() : nullptr;
-    if (items == nullptr) return;
-    items->SetType(ItemLayer::TYPE_EVENT);
-    items->Refresh();
-    items->SetUseCallback([this](engine::Node* node) { Try(node); });
-    items->SetVisible(true);
+void EventLayer::ChooseItem() {
+    if (GameMainHost* host = current::MainScreen()) host->ChooseItemExcuse([this] { Try(excuse::kFaces); });
 }
 
-void EventLayer::SelectNo(Pressed pressed) {
-    selectedCause = 0;
-    Try(pressed);
-}
-
-void EventLayer::SelectSick(Pressed pressed) {
-    selectedCause = 0;
-    Try(pressed);
-}
-
-void EventLayer::Try(engine::Node* node) {
-    if (node == nullptr) return;
-    neededFace = node->GetTag();
+void EventLayer::Try(int chance) {
+    neededFace = excuse::NeededFace(chance);
     if (neededFace <= 1) {
         SuccessAnimation();
         return;
     }
-    if (neededFace >= 7) {
+    if (neededFace > excuse::kFaces) {
         FailAnimation();
         return;
     }
@@ -211,10 +208,12 @@ void EventLayer::Try(engine::Node* node) {
     engine::Size screen = Visible();
     // The white words stand where the main screen's command bar is: a dark footer under
     // them keeps the bar's buttons from showing through.
-    auto footer = engine::LayerColor::Create({0, 0, 0, 255}, screen.width, 170);
+    auto footer = engine::LayerColor::Create({0, 0, 0, 255}, screen.width, kFooterHeight);
     footer->SetPosition(0, 0);
+    footer->SetName(kRollPiece);
     content->AddChild(footer, 9);
-    CreateLabel(content.get(), goal, screen.width / 2, 100, 32, kWhite, 10);
+    if (auto label = CreateLabel(content.get(), goal, screen.width / 2, 100, 32, kWhite, 10))
+        label->SetName(kRollGoal);
     content->RunAction(engine::CallFunc::Create([this] { RollDice(); }));
     PlayEffect("DICE");
 }
@@ -231,7 +230,8 @@ void EventLayer::RollDice() {
     ResourceData face = GameState::getInstance().GetResource("DICE");
     ReplaceString(face.path, "{NUM}", shownFace);
     engine::Size screen = Visible();
-    CreateSprite(content.get(), face, screen.width / 2, 250, 10, kDieFaceTag);
+    if (auto die = CreateSprite(content.get(), face, screen.width / 2, 250, 10, kDieFaceTag))
+        die->SetName(kRollPiece);
     // Slower and slower: 0.01 s after the first face, 0.20 s after the twentieth.
     After(static_cast<float>(kFaces - diceFaces.size()) * 0.01f, &EventLayer::RollDice);
 }
@@ -242,32 +242,80 @@ void EventLayer::SuccessAnimation() {
         const char* picture;
         const char* line;
     };
-    static const Reaction kReactions[] = {{2, "BOSS_LOSE", "BOSS_DLG2"},   {3, "BOSS_LOSE2", "BOSS_DLG11"},
-                                          {4, "BOSS_LOSE2", "BOSS_DLG12"}, {5, "BOSS_LOSE2", "BOSS_DLG12"},
-                                          {7, "BOSS_LOSE", "BOSS_DLG2"},   {8, "BOSS_LOSE2", "ZZZ"}};
-    content->RemoveAllChildren();
-    causeLayer.reset();
+    static const Reaction kReactions[] = {{excuse::CAUSE_ACTING, "BOSS_LOSE", "BOSS_DLG2"},
+                                          {excuse::CAUSE_COIN, "BOSS_LOSE2", "BOSS_DLG11"},
+                                          {excuse::CAUSE_TELEPORT, "BOSS_LOSE2", "BOSS_DLG12"},
+                                          {excuse::CAUSE_AFTER_IMAGE, "BOSS_LOSE2", "BOSS_DLG12"},
+                                          {excuse::CAUSE_THREAT, "BOSS_LOSE", "BOSS_DLG2"},
+                                          {excuse::CAUSE_ANESTHESIA, "BOSS_LOSE2", "ZZZ"}};
+    ShowOutcomePage();
     Reaction reaction{0, "BOSS_LOSE", "BOSS_DLG2"};
     for (const Reaction& row : kReactions) {
         if (row.cause == selectedCause) reaction = row;
     }
     AddCentrePicture(reaction.picture);
     AddBossLine(Text(reaction.line), 100);
-    bool levelUp = TrainBossAfterWin(*GameState::getGame(), selectedCause);
-    After(1.0f, levelUp ? &EventLayer::BossLevelUpAnimation1 : &EventLayer::Success);
+    bool levelUp = TrainBossAfterWin(*current::Run(), selectedCause);
+    // The doll that answered stays at the desk: the page says what was spent.
+    if (selectedCause == excuse::CAUSE_ITEM) {
+        std::string used = Text("ITEM_USED");
+        const Item* doll = GameState::getInstance().GetItem("ITEM_DOLL");
+        ReplaceString(used, "{ITEM}", doll ? doll->GetName() : "");
+        engine::Size screen = Visible();
+        if (auto label = CreateLabel(content.get(), used, screen.width / 2, 100, 32, kWhite, 10)) {
+            label->SetName(kRollGoal);
+            FitLabel(label.get(), screen.width - 40);
+        }
+    }
+    AddGoOn(levelUp ? &EventLayer::BossLevelUpAnimation1 : &EventLayer::Success);
     PlayEffect("SUCCESS");
 }
 
 void EventLayer::FailAnimation() {
-    content->RemoveAllChildren();
-    causeLayer.reset();
-    if (selectedCause == 4 || selectedCause == 5 || selectedCause == 8) {
+    ShowOutcomePage();
+    // He catches an escape; the others only make him angry.
+    if (selectedCause == excuse::CAUSE_TELEPORT || selectedCause == excuse::CAUSE_AFTER_IMAGE ||
+        selectedCause == excuse::CAUSE_ANESTHESIA) {
         AddCentrePicture("BOSS_CATCH");
-        AddBossLine(Text(selectedCause == 8 ? "BOSS_NOT_SLEEP" : "BOSS_DLG5"), 150);
+        AddBossLine(Text(selectedCause == excuse::CAUSE_ANESTHESIA ? "BOSS_NOT_SLEEP" : "BOSS_DLG5"), 150);
     } else {
         for (const char* picture : {"BOSS_ANGRY", "DLG_NO1", "DLG_NO2"}) AddCentrePicture(picture);
     }
-    TrainBossAfterLoss(*GameState::getGame(), selectedCause);
-    After(1.0f, &EventLayer::Fail);
+    TrainBossAfterLoss(*current::Run(), selectedCause);
+    AddGoOn(&EventLayer::Fail);
     PlayEffect("FAILED");
+}
+
+void EventLayer::ShowOutcomePage() {
+    std::vector<engine::Node*> gone;
+    for (const auto& child : content->GetChildren()) {
+        const std::string& name = child->GetName();
+        if (name != kRollPiece && name != kRollGoal) gone.push_back(child.get());
+    }
+    for (engine::Node* child : gone) child->RemoveFromParent();
+    causeLayer.reset();
+}
+
+void EventLayer::AddGoOn(void (EventLayer::*next)()) {
+    engine::Size screen = Visible();
+    if (content->GetChildByName(kRollPiece) == nullptr) {
+        // No roll (a certain outcome): the footer still keeps the command bar from showing.
+        auto footer = engine::LayerColor::Create({0, 0, 0, 255}, screen.width, kFooterHeight);
+        footer->SetPosition(0, 0);
+        content->AddChild(footer, 9);
+    }
+    // The goal makes room for the button under it; the die stays where it was tapped.
+    if (engine::Node* goal = content->GetChildByName(kRollGoal)) goal->SetPositionY(130);
+    auto menu = engine::Menu::Create();
+    menu->SetPosition(0, 0);
+    content->AddChild(menu, 11);
+    auto ok = CreateTextMenuItem(menu.get(), GameState::getInstance().GetResource("OK_BUTTON"), Text("OK"),
+                                 screen.width / 2, 55, 32, engine::Color3B::Black());
+    // Once: a second tap in the same moment must not end the confrontation twice.
+    if (ok) {
+        ok->SetCallback([this, next, menu = menu.get()](Pressed) {
+            menu->RemoveFromParent();
+            (this->*next)();
+        });
+    }
 }

@@ -33,10 +33,6 @@ constexpr float kTextBottom = 140;
 
 }  // namespace
 
-void EventLayer::TutorialBegin(Pressed) {
-    Tutorial(1);
-}
-
 void EventLayer::Tutorial(int page) {
     GameState& state = GameState::getInstance();
     engine::Size screen = Visible();

@@ -6,19 +6,12 @@
 #include "engine/render/draw_node.h"
 #include "events/event_layer.h"
 #include "events/weekend.h"
+#include "state/current_run.h"
 #include "state/game_data.h"
 #include "ui/creation.h"
 #include "ui/relative_card.h"
 
 namespace {
-
-GameData* Game() {
-    return GameState::getGame();
-}
-
-const char* Text(const char* key) {
-    return GameState::getInstance().GetSystemString(key);
-}
 
 constexpr float kActionSize = 200;
 constexpr float kPictureBox = 180;
@@ -43,9 +36,9 @@ void EventLayer::ShowWeekend() {
     lines->SetPosition(0, 0);
     content->AddChild(lines);
 
-    GameMainHost* host = Game() ? Game()->GetGameMain() : nullptr;
+    GameMainHost* host = current::MainScreen();
     bool sick = host != nullptr && host->IsSick();
-    if (GameData* game = Game()) {
+    if (GameData* game = current::Run()) {
         for (const weekend::ActionButton& action : weekend::OfferedActions(*game, sick))
             CreateWeekendAction(lines.get(), menu.get(), action.textKey, action.pictureID, action.tag,
                                 cx + action.dx, cy + action.dy);
@@ -78,7 +71,7 @@ void EventLayer::CreateWeekendAction(engine::DrawNode* lines, engine::Menu* menu
 void EventLayer::WeekendSelection(Pressed pressed) {
     if (pressed == nullptr) return;
     finalAnswer = pressed->GetTag();
-    GameData* game = Game();
+    GameData* game = current::Run();
     if (game == nullptr) return Close();
     switch (finalAnswer) {
         case weekend::ACTION_SLEEP:
@@ -145,7 +138,7 @@ void EventLayer::SimpleEvent(const std::string& picture, const std::string& text
 
 void EventLayer::NewRelative() {
     content->RemoveAllChildren();
-    GameData* game = Game();
+    GameData* game = current::Run();
     if (game == nullptr) return;
     std::vector<Relative*> met = weekend::VisitFamily(*game);
     int k = static_cast<int>(met.size()) - 1;
@@ -172,7 +165,7 @@ void EventLayer::NewRelative() {
 
 void EventLayer::NewDoll() {
     content->RemoveAllChildren();
-    GameData* game = Game();
+    GameData* game = current::Run();
     if (game == nullptr) return;
     const Item* doll = GameState::getInstance().GetItem("ITEM_DOLL");
     int sewn = weekend::SewDolls(*game);
@@ -193,7 +186,7 @@ void EventLayer::NewDoll() {
 
 void EventLayer::NewMedicine() {
     content->RemoveAllChildren();
-    GameData* game = Game();
+    GameData* game = current::Run();
     if (game == nullptr) return;
     const Item* drink = GameState::getInstance().GetItem("ITEM_DRINK1");
     int made = weekend::MakeMedicine(*game);

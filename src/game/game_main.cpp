@@ -10,26 +10,14 @@
 #include "game/menu_bar_layer.h"
 #include "game/status_layer.h"
 #include "state/game_data.h"
-#include "ui/ability_layer.h"
 #include "ui/creation.h"
-#include "ui/custom_message_box.h"
-#include "ui/item_layer.h"
-#include "ui/result_layer.h"
-#include "ui/skill_layer.h"
-#include "ui/system_layer.h"
 
 namespace {
 
-// The screen's layering, higher in front.
+// The screen's layering, higher in front; the modal screens stand above (modal_screens.cpp).
 constexpr int kZStage = 0;
 constexpr int kZCommandBar = 1;
 constexpr int kZStatus = 10;
-constexpr int kZSystem = 50;
-constexpr int kZAbility = 99;
-constexpr int kZResult = 99;
-constexpr int kZEvent = 100;
-constexpr int kZItem = 101;
-constexpr int kZSkill = 101;
 
 const char* const kSheets[] = {"GAME_PLIST", "GAME_UI_PLIST"};
 
@@ -52,13 +40,6 @@ void UnloadSheets() {
         const char* path = GameState::getInstance().GetResourcePath(sheet);
         if (*path != '\0') engine::SpriteFrameCache::Get().UnloadSheet(path);
     }
-}
-
-template <typename Screen>
-void AddHidden(GameMain* owner, const std::shared_ptr<Screen>& screen, int z) {
-    if (!screen) return;
-    screen->SetVisible(false);
-    owner->AddChild(screen, z);
 }
 
 }  // namespace
@@ -96,8 +77,7 @@ GameMain::~GameMain() {
 bool GameMain::Init() {
     GameData* game = GameState::getGame();
     if (game == nullptr) return false;
-    state = STATE_SLEEP;
-    spot = SPOT_HOME;
+    day = ::WorkDay();
     speed = 1;
     game->SetGameMain(this);
 
@@ -122,17 +102,16 @@ bool GameMain::Init() {
     engine::NotificationCenter& notices = engine::NotificationCenter::Get();
     notices.AddObserver(this, kQuitNotice, [this](const std::string& answer) { AnswerQuit(answer); });
     notices.AddObserver(this, kSuicideNotice, [this](const std::string& answer) { AnswerSuicide(answer); });
+    notices.AddObserver(this, kCloseNotice, [this](const std::string& answer) { AnswerClose(answer); });
     PlayMainBGM();
 
-    CreateModalScreens();
+    CreateCommandBar();
+    screens.Create(*this);
     OfferSucceedOrTutorial();
-    itemLayer = ItemLayer::create();
-    AddHidden(this, itemLayer, kZItem);
-    skillLayer = SkillLayer::create();
-    AddHidden(this, skillLayer, kZSkill);
 
     ResetDay();
-    RandomEventSetting();
+    plan.Draw();
+    NoteTold();
     Schedule([this](float dt) { Step(dt); });
     return true;
 }
@@ -159,23 +138,10 @@ bool GameMain::CreatePanels() {
     clock->SetPosition(screen.width / 2, screen.height - 450);
     AddChild(clock, kZStatus);
     noticeLabel = CreateLabel(this, "", screen.width / 2, screen.height - 530, 32, kZStatus);
-    prepareToLeave = false;
     GameState& content = GameState::getInstance();
     sun = CreateSprite(this, content.GetResource("SUN"), 0, 0, kZStage);
     moon = CreateSprite(this, content.GetResource("MOON"), 0, 0, kZStage);
     return true;
-}
-
-void GameMain::CreateModalScreens() {
-    abilityLayer = AbilityLayer::create();
-    AddHidden(this, abilityLayer, kZAbility);
-    systemLayer = SystemLayer::create(1);
-    AddHidden(this, systemLayer, kZSystem);
-    resultLayer = ResultLayer::create();
-    AddHidden(this, resultLayer, kZResult);
-    CreateCommandBar();
-    eventLayer = EventLayer::create();
-    AddHidden(this, eventLayer, kZEvent);
 }
 
 void GameMain::CreateCommandBar() {
@@ -183,14 +149,26 @@ void GameMain::CreateCommandBar() {
     if (!menuBar) return;
     menuBar->SetPosition(0, 0);
     AddChild(menuBar, kZCommandBar);
-    void (GameMain::*const actions[MenuBarLayer::kCommandCount])() = {
-        &GameMain::ShowAbility, &GameMain::ShowSkill, &GameMain::ShowItem, &GameMain::ChangeSpeed,
-        &GameMain::System};
     for (int i = 0; i < MenuBarLayer::kCommandCount; ++i) {
         engine::MenuItemImage* button = menuBar->GetCommandItem(i);
-        if (button == nullptr) continue;
-        auto action = actions[i];
-        button->SetCallback([this, action](engine::MenuItem*) { (this->*action)(); });
+        if (button != nullptr) button->SetCallback([this, i](engine::MenuItem*) { RunCommand(i); });
+    }
+}
+
+void GameMain::RunCommand(int command) {
+    switch (command) {
+        case MenuBarLayer::COMMAND_ABILITY:
+            return ShowAbility();
+        case MenuBarLayer::COMMAND_SKILL:
+            return ShowSkill();
+        case MenuBarLayer::COMMAND_ITEM:
+            return ShowItem();
+        case MenuBarLayer::COMMAND_SPEED:
+            return ChangeSpeed();
+        case MenuBarLayer::COMMAND_SYSTEM:
+            return System();
+        default:
+            return;
     }
 }
 
@@ -199,10 +177,11 @@ void GameMain::CreateCommandBar() {
 void GameMain::OfferSucceedOrTutorial() {
     GameData* game = GameState::getGame();
     if (game->IsSecondTry() && game->GetSucceedPoint() > 0) {
-        if (!eventLayer) return;
+        EventLayer* events = screens.Get<EventLayer>();
+        if (events == nullptr) return;
         EventData offer(ToInt(EventType::SucceedOffer), 0);
         offer.onClose = Bind(&GameMain::SucceedEnd);
-        eventLayer->SetEvent(offer);
+        events->SetEvent(offer);
     } else if (!game->IsTutorialDone(0)) {
         AddEvent(ToInt(EventType::TutorialOffer), -1);
         game->TutorialDone(0);
@@ -210,24 +189,18 @@ void GameMain::OfferSucceedOrTutorial() {
     }
 }
 
-GameMainHost::Callback GameMain::Bind(void (GameMain::*method)()) {
+EventData::Callback GameMain::Bind(void (GameMain::*method)()) {
     std::weak_ptr<engine::Node> weak = weak_from_this();
     return [weak, method] {
         if (auto alive = weak.lock()) (static_cast<GameMain*>(alive.get())->*method)();
     };
 }
 
-bool GameMain::IsAnyModalVisible() const {
-    // In the order the step tests them.
-    const engine::Node* screens[] = {resultLayer.get(), abilityLayer.get(), eventLayer.get(),
-                                     systemLayer.get(), itemLayer.get(),    skillLayer.get()};
-    for (const engine::Node* screen : screens) {
-        if (screen != nullptr && screen->IsVisible()) return true;
-    }
-    return false;
+bool GameMain::IsClockRunning() const {
+    return !GameState::getInstance().IsPaused() && !inputBlocked && !screens.AnyVisible() && queue.empty();
 }
 
-bool GameMain::IsClockRunning() const {
-    return !GameState::getInstance().IsPaused() && !inputBlocked && !IsAnyModalVisible() &&
-           eventQueue.empty();
+GameMain::Stage GameMain::GetStage() const {
+    return {statusLayer.get(), clock.get(), menuBar.get(), stageNode.get(), noticeLabel.get(),
+            playerPicture,     bossPicture, sun.get(),     moon.get(),      animationClock.get()};
 }

@@ -5,32 +5,31 @@
 #include "engine/core/director.h"
 #include "events/event_layer.h"
 #include "game/digital_clock.h"
+#include "game/floating_changes.h"
 #include "game/game_main.h"
 #include "game/menu_bar_layer.h"
 #include "game/status_layer.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"
-#include "state/random.h"
 #include "ui/creation.h"
 #include "ui/result_layer.h"
 
 void GameMain::Step(float dt) {
     if (GameState::getInstance().IsPaused() || inputBlocked) return;
-    if (IsAnyModalVisible()) return;
+    if (screens.AnyVisible()) return;
     GameData* game = GameState::getGame();
     if (game == nullptr) return;
 
-    if (!eventQueue.empty()) {
+    if (!queue.empty()) {
         // Taken off first: the event screen may queue more while it builds.
-        EventData front = std::move(eventQueue.front());
-        eventQueue.pop_front();
-        if (eventLayer) eventLayer->SetEvent(front);
+        EventData front = queue.Pop();
+        if (EventLayer* events = screens.Get<EventLayer>()) events->SetEvent(front);
         return;
     }
 
     if (!game->IsTutorialDone(3) &&
         game->GetPlayerAsset(GameData::ASSET_EXTRA) >= game->GetNextSkillPoint()) {
-        AddEvent(ToInt(EventType::TutorialTip4), Bind(&GameMain::ShowSkill));
+        queue.Add(ToInt(EventType::TutorialTip4), Bind(&GameMain::ShowSkill));
         game->TutorialDone(3);
     }
     if (menuBar) menuBar->RefreshAlarm();
@@ -43,9 +42,9 @@ void GameMain::Step(float dt) {
         timeAccumulator -= 1.0f;
     }
 
-    if (!dayBannerShown) {
+    if (!day.dayBannerShown) {
         ShowDayBanner();
-        dayBannerShown = true;
+        day.dayBannerShown = true;
     }
 }
 
@@ -56,6 +55,7 @@ void GameMain::NextTime() {
     CheckState();
     RefreshState();
     if (statusLayer) statusLayer->Refresh();
+    NoteTold();
 }
 
 void GameMain::NextDay() {
@@ -64,7 +64,7 @@ void GameMain::NextDay() {
     // The week and the lottery see the day that ends; what follows belongs to the new day.
     if (game->GetDayOfWeek() == 6) NextWeek();
     if (game->GetDayOfWeek() == 5 && game->GetItemCount("ITEM_LOTTO") >= 1)
-        AddEvent(ToInt(EventType::Lotto), -1);
+        queue.Add(ToInt(EventType::Lotto), -1);
     game->NextDay();
     ResetDay();
 }
@@ -72,30 +72,34 @@ void GameMain::NextDay() {
 void GameMain::ResetDay() {
     GameData* game = GameState::getGame();
     if (clock) clock->SetTime(0, 0);
-    eveningMealTaken = false;
-    dayBannerShown = false;
-    sick = false;
+    day.eveningMealTaken = false;
+    day.dayBannerShown = false;
+    day.sick = false;
     // wakeUp is not the day's: the brawl that sets it comes at eleven at night, and the
     // sleepless hours it means are those after midnight. CheckState clears it in the morning.
-    offDay = game != nullptr && game->IsWeekend();
-    RandomBossTime();
+    day.offDay = game != nullptr && game->IsWeekend();
+    if (game == nullptr) return;
+    BossHours boss = DrawBossHours(*game);
+    day.bossStartHour = boss.start;
+    day.bossEndHour = boss.end;
+    dayStart = game->TakeSnapshot();
 }
 
 void GameMain::NextWeek() {
     GameData* game = GameState::getGame();
     if (game == nullptr) return;
     game->SettleWeek();
-    if (resultLayer) {
-        resultLayer->Refresh();
-        resultLayer->SetCloseCallback(Bind(&GameMain::ResultEnd));
-        resultLayer->SetVisible(true);
+    if (ResultLayer* account = screens.Get<ResultLayer>()) {
+        account->Refresh();
+        account->SetCloseCallback(Bind(&GameMain::ResultEnd));
+        account->SetVisible(true);
     }
     static const char* const kStolenDrinks[] = {"ITEM_DRINK1", "ITEM_DRINK2", "ITEM_DRINK3", "ITEM_DRINK4"};
     int thief = game->GetSkillLevel("S_THIFT");
     if (thief >= 1 && thief <= 4) {
         const char* drink = kStolenDrinks[thief - 1];
         game->AddItem(drink);
-        AddEvent(ToInt(EventType::StealItem), std::string(drink));
+        queue.Add(ToInt(EventType::StealItem), std::string(drink));
     }
     game->ChangeStockCost();
     GameSound::getInstance().PlayMusic("BGM_RESULT", false);
@@ -108,37 +112,7 @@ void GameMain::FinishDay() {
     redraw = true;
     RefreshState();
     if (statusLayer) statusLayer->Refresh();
-}
-
-void GameMain::RandomBossTime() {
-    GameData* game = GameState::getGame();
-    if (game == nullptr) return;
-    int week = game->GetWeek();
-    int day = game->GetDayOfWeek();
-    // The first weeks teach the two kinds of day in a fixed order; then chance decides.
-    bool late;
-    switch (week) {
-        case 52:
-            bossStartHour = bossEndHour = 99;
-            return;
-        case 1:
-            late = false;
-            break;
-        case 2:
-            late = day == 0;
-            break;
-        case 3:
-            late = day == 1 || day == 3;
-            break;
-        case 4:
-            late = day == 0 || day == 2 || day == 4;
-            break;
-        default:
-            late = GameRand(3) != 0;
-            break;
-    }
-    bossStartHour = late ? 14 : 11;
-    bossEndHour = late ? 23 : 16;
+    NoteTold();
 }
 
 void GameMain::ChangeSpeed() {
@@ -155,8 +129,28 @@ void GameMain::ChangeSpeed() {
     if (menuBar) menuBar->RefreshSpeedButton(speed);
 }
 
+// Called when an answer, an item, a purchase or a skill has changed the run: the panel shows
+// the numbers, and what changed floats up from the stage as the hours' changes do.
 void GameMain::RefreshStatusLayer() {
     if (statusLayer) statusLayer->Refresh();
+    GameData* game = GameState::getGame();
+    if (game == nullptr) return;
+    engine::Size screen = engine::Director::Get().GetVisibleSize();
+    engine::Vec2 at{screen.width / 2 - 270, screen.height / 2};
+    for (const AssetChange& change : told.ChangesTo(*game)) {
+        bool money = change.asset == GameData::ASSET_MONEY || change.asset == GameData::ASSET_KALVEXA;
+        if (money) {
+            ShowMoneyChange(*this, clock.get(), change.asset, change.by, at);
+        } else {
+            ShowPointChange(*this, clock.get(), change.asset, change.by, at);
+        }
+        at.y += 50;
+    }
+    told = AssetReading::Of(*game);
+}
+
+void GameMain::NoteTold() {
+    if (GameData* game = GameState::getGame()) told = AssetReading::Of(*game);
 }
 
 void GameMain::ShowDayBanner() {

@@ -3,18 +3,13 @@
 #include "content/game_state.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
-#include "events/event_layer.h"
 #include "game/game_main.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"
 #include "state/save_slots.h"
-#include "ui/ability_layer.h"
 #include "ui/creation.h"
 #include "ui/custom_message_box.h"
-#include "ui/item_layer.h"
-#include "ui/result_layer.h"
 #include "ui/scene_navigator.h"
-#include "ui/skill_layer.h"
 #include "ui/system_layer.h"
 
 namespace {
@@ -57,10 +52,37 @@ void GameMain::BackToTitle() {
     Ask("QUIT", kQuitNotice);
 }
 
+// The close button answers even over another question, which gives way to this one.
+void GameMain::AskToQuitGame() {
+    engine::Node* root = GetScene() != nullptr ? static_cast<engine::Node*>(GetScene()) : this;
+    if (CustomMessageBox* box = FrontMessageBox(root)) box->Cancel(nullptr);
+    if (inputBlocked) return;
+    KeepTheDay();
+    Ask("END_APP", kCloseNotice);
+}
+
+void GameMain::AnswerClose(const std::string& answer) {
+    if (answer == "OK") {
+        engine::Director::Get().End();
+    } else if (answer == "CANCEL") {
+        inputBlocked = false;
+    }
+}
+
+void GameMain::KeepTheDay() {
+    GameData* game = GameState::getGame();
+    if (game == nullptr || !dayStart || game->IsGameOver() || game->IsCleared()) return;
+    if (game->Save(*dayStart)) {
+        ShowSaveBanner();
+    } else {
+        WarnSaveFailed();
+    }
+}
+
 void GameMain::AnswerSuicide(const std::string& answer) {
     if (answer == "OK") {
-        if (systemLayer) systemLayer->SetVisible(false);
-        AddEvent(ToInt(EventType::Death), 5);
+        if (SystemLayer* settings = screens.Get<SystemLayer>()) settings->SetVisible(false);
+        queue.Add(ToInt(EventType::Death), DEATH_SUICIDE);
         inputBlocked = false;
     } else if (answer == "CANCEL") {
         inputBlocked = false;
@@ -81,22 +103,9 @@ void GameMain::OnBackKey() {
         box->Cancel(nullptr);
         return;
     }
-    // A card, an excuse list or a roll is answered by tapping.
-    if (eventLayer && eventLayer->IsVisible()) return;
-    // Front to back: the item and skill screens, the account and abilities, the system menu.
-    if (skillLayer && skillLayer->IsVisible()) {
-        skillLayer->Close();
-    } else if (itemLayer && itemLayer->IsVisible()) {
-        itemLayer->Close();
-    } else if (resultLayer && resultLayer->IsVisible()) {
-        resultLayer->Close();
-    } else if (abilityLayer && abilityLayer->IsVisible()) {
-        abilityLayer->Close();
-    } else if (systemLayer && systemLayer->IsVisible()) {
-        systemLayer->Close();
-    } else {
-        BackToTitle();
-    }
+    // What closes without a choice closes; anything else asks whether to quit, so the key
+    // never makes a choice the player has not seen.
+    if (screens.OnBackKey() != ModalScreens::Back::Closed) BackToTitle();
 }
 
 void GameMain::SucceedEnd() {
@@ -113,11 +122,15 @@ void GameMain::SaveGame() {
     if (WriteSave()) {
         ShowSaveBanner();
     } else {
-        // Only a save still on disk may be promised as kept.
-        GameState& content = GameState::getInstance();
-        content.Warning(
-            this, content.GetSystemString(save_file::HasKeptSave() ? "SAVE_FAILED" : "SAVE_FAILED_FIRST"));
+        WarnSaveFailed();
     }
+}
+
+void GameMain::WarnSaveFailed() {
+    // Only a save still on disk may be promised as kept.
+    GameState& content = GameState::getInstance();
+    content.Warning(this,
+                    content.GetSystemString(save_file::HasKeptSave() ? "SAVE_FAILED" : "SAVE_FAILED_FIRST"));
 }
 
 bool GameMain::WriteSave() {

@@ -3,6 +3,7 @@
 #include "content/game_state.h"
 #include "engine/core/director.h"
 #include "game/digital_clock.h"
+#include "game/floating_changes.h"
 #include "game/game_main.h"
 #include "state/difficulty_rules.h"
 #include "state/game_data.h"
@@ -28,25 +29,16 @@ EffectPlaces Places() {
 
 }  // namespace
 
-int GameMain::DinnerHours(int week, Difficulty difficulty) {
-    return difficulty_rules::DinnerHours(difficulty, week);
-}
-
 PlayerState GameMain::GetTraffic() const {
     GameData* game = GameState::getGame();
     return game != nullptr && game->GetPlayerAsset(GameData::ASSET_MONEY) >= 2 ? STATE_SUBWAY : STATE_WALK;
 }
 
-int GameMain::GetMealCost() const {
-    GameData* game = GameState::getGame();
-    return 5 - (game != nullptr ? game->GetSkillLevel("S_COOKING") : 0);
-}
-
 PlayerState GameMain::GetMeal() {
     GameData* game = GameState::getGame();
-    if (game->GetPlayerAsset(GameData::ASSET_MONEY) < GetMealCost()) {
+    if (game->GetPlayerAsset(GameData::ASSET_MONEY) < game->GetMealCost()) {
         game->AddPlayerAsset(GameData::ASSET_HUNGRY, 1);
-        if (game->GetPlayerAsset(GameData::ASSET_HUNGRY) >= game->GetHungryMax()) Die(4);
+        if (game->GetPlayerAsset(GameData::ASSET_HUNGRY) >= game->GetHungryMax()) Die(DEATH_HUNGER);
         return STATE_NO_MEAL;
     }
     game->SetPlayerAsset(GameData::ASSET_HUNGRY, 0);
@@ -54,29 +46,29 @@ PlayerState GameMain::GetMeal() {
 }
 
 void GameMain::TakeEveningMeal() {
-    if (eveningMealTaken) {
-        state = STATE_REST;
+    if (day.eveningMealTaken) {
+        day.state = STATE_REST;
         return;
     }
-    state = GetMeal();
-    eveningMealTaken = true;
+    day.state = GetMeal();
+    day.eveningMealTaken = true;
 }
 
 void GameMain::CheckState() {
     GameData* game = GameState::getGame();
     if (game == nullptr || !clock) return;
     const int h = clock->GetHour();
-    const PlayerState oldState = state;
+    const PlayerState oldState = day.state;
     bool chargeHour = true;
     // A night kept awake lasts until the morning, past the midnight that began the day.
-    if (h == 7) wakeUp = false;
+    if (h == 7) day.wakeUp = false;
 
-    if (prepareToLeave) {
-        spot = SPOT_TO_HOME;
-        state = GetTraffic();
-        prepareToLeave = false;
+    if (day.prepareToLeave) {
+        day.spot = SPOT_TO_HOME;
+        day.state = GetTraffic();
+        day.prepareToLeave = false;
     } else {
-        switch (spot) {
+        switch (day.spot) {
             case SPOT_HOME:
                 // The weekend screen takes the day: nothing is charged, nothing else happens.
                 if (!SpendHourAtHome(h)) return;
@@ -96,32 +88,32 @@ void GameMain::CheckState() {
     if (chargeHour) ChangeCondition();
     RaiseCalendarEvents(h);
     FirePlannedMiniEvent(h);
-    if (state != oldState) redraw = true;
+    if (day.state != oldState) redraw = true;
 }
 
 bool GameMain::SpendHourAtHome(int h) {
     GameData* game = GameState::getGame();
     if (h <= 6) {
-        state = wakeUp ? STATE_REST : STATE_SLEEP;
+        day.state = day.wakeUp ? STATE_REST : STATE_SLEEP;
     } else if (h == 7) {
-        state = GetMeal();
+        day.state = GetMeal();
         int d = game->GetDayOfWeek();
         if ((d == 5 || d == 6) &&
             GameRand(101) < difficulty_rules::WeekendWorkOdds(game->GetDifficulty(), d, game->GetWeek()))
-            AddEvent(ToInt(EventType::WeekendWork), -1);
+            queue.Add(ToInt(EventType::WeekendWork), -1);
     } else if (h == 8) {
-        if (offDay) {
-            AddEvent(ToInt(EventType::Weekend), Bind(&GameMain::FinishDay));
+        if (day.offDay) {
+            queue.Add(ToInt(EventType::Weekend), Bind(&GameMain::FinishDay));
             return false;
         }
-        spot = SPOT_TO_WORK;
-        state = GetTraffic();
+        day.spot = SPOT_TO_WORK;
+        day.state = GetTraffic();
     } else if (h == 12) {
-        state = GetMeal();
+        day.state = GetMeal();
     } else if (h >= 19) {
         TakeEveningMeal();
     } else {
-        state = STATE_REST;
+        day.state = STATE_REST;
     }
     return true;
 }
@@ -132,19 +124,19 @@ void GameMain::ArriveAtWork() {
     if (game->GetWeek() > kLastWeek) {
         game->Clear();
         game->Save();
-        AddEvent(ToInt(EventType::EndingReached), 0);
+        queue.Add(ToInt(EventType::EndingReached), 0);
         return;
     }
-    spot = SPOT_OFFICE;
-    state = STATE_DESK;
+    day.spot = SPOT_OFFICE;
+    day.state = STATE_DESK;
 }
 
 void GameMain::ArriveHome(int h) {
-    spot = SPOT_HOME;
+    day.spot = SPOT_HOME;
     if (h < 7) {
-        state = STATE_SLEEP;
+        day.state = STATE_SLEEP;
     } else if (h <= 18) {
-        state = STATE_REST;
+        day.state = STATE_REST;
     } else {
         TakeEveningMeal();
     }
@@ -152,25 +144,25 @@ void GameMain::ArriveHome(int h) {
 
 bool GameMain::SpendHourAtOffice(int h, PlayerState oldState) {
     if (oldState == STATE_DINNER) {
-        eveningMealTaken = true;
-        int left = dinnerHoursLeft;
-        dinnerHoursLeft = left - 1;
+        day.eveningMealTaken = true;
+        int left = day.dinnerHoursLeft;
+        day.dinnerHoursLeft = left - 1;
         if (left > 1) return true;
         // The dinner is over. At night the taxi's answer charges the way home, and this hour
         // is no longer the dinner's: it lasts exactly its hours.
         if (h < 6) {
-            AddEvent(ToInt(EventType::Taxi), -1);
+            queue.Add(ToInt(EventType::Taxi), -1);
             return false;
         }
-        spot = SPOT_TO_HOME;
-        state = GetTraffic();
+        day.spot = SPOT_TO_HOME;
+        day.state = GetTraffic();
     } else if (h == 7 || h == 12) {
-        state = GetMeal();
-    } else if (h >= 19 && !eveningMealTaken) {
-        state = GetMeal();
-        eveningMealTaken = true;
+        day.state = GetMeal();
+    } else if (h >= 19 && !day.eveningMealTaken) {
+        day.state = GetMeal();
+        day.eveningMealTaken = true;
     } else {
-        state = STATE_DESK;
+        day.state = STATE_DESK;
     }
     return true;
 }
@@ -180,12 +172,12 @@ void GameMain::RaiseCalendarEvents(int h) {
     int week = game->GetWeek();
     int w = week - 1;
     if (game->GetDayOfWeek() != 0 || w <= 0) return;
-    if (h == 9 && w % 8 == 0) AddEvent(ToInt(EventType::Dung), -1);
+    if (h == 9 && w % 8 == 0) queue.Add(ToInt(EventType::Dung), -1);
     if (h != 7) return;
-    if (w % 10 == 0) AddEvent(ToInt(EventType::HouseFeeUp), -1);
-    if (week == 14) AddEvent(ToInt(EventType::Summer), -1);
-    if (week == 27) AddEvent(ToInt(EventType::Fall), -1);
-    if (week == 40) AddEvent(ToInt(EventType::Winter), -1);
+    if (w % 10 == 0) queue.Add(ToInt(EventType::HouseFeeUp), -1);
+    if (week == 14) queue.Add(ToInt(EventType::Summer), -1);
+    if (week == 27) queue.Add(ToInt(EventType::Fall), -1);
+    if (week == 40) queue.Add(ToInt(EventType::Winter), -1);
 }
 
 void GameMain::CheckDeath(int cause) {
@@ -200,19 +192,19 @@ void GameMain::ChangeCondition() {
     const EffectPlaces at = Places();
     auto health = [&](int n, engine::Vec2 point) {
         game->AddHealth(n);
-        PointEffect(GameData::ASSET_HEALTH, n, point);
+        ShowPointChange(*this, clock.get(), GameData::ASSET_HEALTH, n, point);
     };
     auto money = [&](int n) {
         game->AddPlayerAsset(GameData::ASSET_MONEY, n);
-        MoneyEffect(GameData::ASSET_MONEY, n, at.money);
+        ShowMoneyChange(*this, clock.get(), GameData::ASSET_MONEY, n, at.money);
     };
-    switch (state) {
+    switch (day.state) {
         case STATE_SLEEP:
             health(game->GetSkillLevel("S_SLEEP") / 2 + 1, at.calmHealth);
             break;
         case STATE_WALK:
             health(2 * game->GetSkillLevel("S_RUNNING") - 10, at.walkHealth);
-            CheckDeath(2);
+            CheckDeath(DEATH_HEART_ATTACK);
             break;
         case STATE_SUBWAY:
             money(-2);
@@ -222,9 +214,9 @@ void GameMain::ChangeCondition() {
             break;
         case STATE_DESK: {
             int load = game->GetPlayerAsset(GameData::ASSET_WORK_DIFFICULT) - game->GetSkillLevel("S_OA") / 2;
-            if (sick) load += 2;
+            if (day.sick) load += 2;
             health(-std::max(load, 1), at.busyHealth);
-            CheckDeath(0);
+            CheckDeath(DEATH_OVERWORK);
             break;
         }
         case STATE_MEAL:
@@ -236,19 +228,21 @@ void GameMain::ChangeCondition() {
             break;
         case STATE_REST:
             game->AddPlayerAsset(GameData::ASSET_EXTRA, 2);
-            PointEffect(GameData::ASSET_EXTRA, 2, at.points);
+            ShowPointChange(*this, clock.get(), GameData::ASSET_EXTRA, 2, at.points);
             health(game->GetSkillLevel("S_SWEEP"), at.busyHealth);
             break;
         case STATE_DINNER:
             health(-5, at.busyHealth);
-            CheckDeath(1);
+            CheckDeath(DEATH_DRINK);
             break;
     }
+    // What the hour cost has floated already.
+    NoteTold();
 }
 
 void GameMain::ChangeState(int newSpot, int newState) {
-    spot = static_cast<Spot>(newSpot);
-    state = static_cast<PlayerState>(newState);
+    day.spot = static_cast<Spot>(newSpot);
+    day.state = static_cast<PlayerState>(newState);
     redraw = true;
     RefreshState();
     ChangeCondition();
@@ -256,9 +250,9 @@ void GameMain::ChangeState(int newSpot, int newState) {
 
 bool GameMain::IsExistBoss() const {
     GameData* game = GameState::getGame();
-    if (game == nullptr || game->IsWeekend() || spot != SPOT_OFFICE || !clock) return false;
+    if (game == nullptr || game->IsWeekend() || day.spot != SPOT_OFFICE || !clock) return false;
     int h = clock->GetHour();
-    return bossStartHour <= h && h <= bossEndHour;
+    return day.bossStartHour <= h && h <= day.bossEndHour;
 }
 
 void GameMain::ApplyDeskRules() {
@@ -277,12 +271,12 @@ void GameMain::ApplyDeskRules() {
     } else if (h > 18) {
         if (!IsExistBoss()) PrepareToLeave(false);
     } else if (h < 6) {
-        AddEvent(ToInt(EventType::Taxi), -1);
+        queue.Add(ToInt(EventType::Taxi), -1);
     }
 }
 
 void GameMain::TryLeave() {
-    if (prepareToLeave) return;
+    if (day.prepareToLeave) return;
     if (!IsExistBoss()) {
         PrepareToLeave(false);
         return;
@@ -291,15 +285,15 @@ void GameMain::TryLeave() {
     int week = game->GetWeek();
     int d = game->GetDayOfWeek();
     if ((week >= 4 && d == 4) || (week >= 10 && d == 3)) {
-        AddEvent(ToInt(EventType::CompanyDinner), Bind(&GameMain::SuccessLeave),
-                 Bind(&GameMain::FailLeaveFromDinner));
+        queue.Add(ToInt(EventType::CompanyDinner), Bind(&GameMain::SuccessLeave),
+                  Bind(&GameMain::FailLeaveFromDinner));
     } else {
-        AddEvent(ToInt(EventType::TryLeave), Bind(&GameMain::SuccessLeave), Bind(&GameMain::FailLeave));
+        queue.Add(ToInt(EventType::TryLeave), Bind(&GameMain::SuccessLeave), Bind(&GameMain::FailLeave));
     }
 }
 
 void GameMain::PrepareToLeave(bool withDoll) {
-    prepareToLeave = true;
+    day.prepareToLeave = true;
     auto* worker = dynamic_cast<engine::Sprite*>(playerPicture);
     if (worker == nullptr) return;
     worker->StopAllActions();
@@ -321,7 +315,7 @@ void GameMain::SuccessLeave() {
 void GameMain::FailLeave() {
     GameData* game = GameState::getGame();
     if (game != nullptr && !game->IsTutorialDone(2)) {
-        AddEvent(ToInt(EventType::TutorialTip3), -1);
+        queue.Add(ToInt(EventType::TutorialTip3), -1);
         game->TutorialDone(2);
     }
 }
@@ -334,9 +328,9 @@ void GameMain::DrinkTime() {
     GameData* game = GameState::getGame();
     if (game == nullptr) return;
     redraw = true;
-    state = STATE_DINNER;
-    spot = SPOT_OFFICE;
+    day.state = STATE_DINNER;
+    day.spot = SPOT_OFFICE;
     RefreshState();
     ChangeCondition();
-    dinnerHoursLeft = DinnerHours(game->GetWeek(), game->GetDifficulty());
+    day.dinnerHoursLeft = difficulty_rules::DinnerHours(game->GetDifficulty(), game->GetWeek());
 }

@@ -5,7 +5,9 @@
 #include "content/game_state.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
+#include "events/event_layer.h"
 #include "game/digital_clock.h"
 #include "game/game_main.h"
 #include "game/menu_bar_layer.h"
@@ -20,9 +22,6 @@
 namespace {
 
 constexpr float kStageY = 400;
-// Room kept between a floating change and the clock.
-constexpr float kEffectGap = 8;
-constexpr float kEffectRise = 100;
 const engine::Color4B kEveningSky{249, 198, 153, 255};
 const engine::Color4B kNightSky{164, 170, 175, 255};
 
@@ -46,7 +45,7 @@ void GameMain::RefreshState() {
     GameData* game = GameState::getGame();
     if (game == nullptr || !clock) return;
     if (noticeLabel) noticeLabel->SetString("");
-    if (state == STATE_DESK) ApplyDeskRules();
+    if (day.state == STATE_DESK) ApplyDeskRules();
     RefreshSky(clock->GetHour());
     if (redraw) RebuildStage();
     if (bossPicture != nullptr) bossPicture->SetVisible(IsExistBoss());
@@ -90,7 +89,7 @@ void GameMain::RebuildStage() {
         if (sprite) sprite->SetName(id);
         return sprite;
     };
-    switch (state) {
+    switch (day.state) {
         case STATE_SLEEP: {
             picture("MY_SLEEP", w / 2);
             auto zzz = CreateSprite(stageNode.get(), content.GetResource("ZZZ"), w / 2 - 150, 450);
@@ -137,7 +136,7 @@ void GameMain::RebuildStage() {
 }
 
 void GameMain::CreateWorkerAtDesk(float x) {
-    if (prepareToLeave) {
+    if (day.prepareToLeave) {
         auto leaving = CreateSprite(stageNode.get(), GameState::getInstance().GetResource("PREPARE_TO_LEAVE"),
                                     x, kStageY);
         if (leaving) leaving->SetName("PREPARE_TO_LEAVE");
@@ -160,7 +159,7 @@ void GameMain::CreateWorkerAtDesk(float x) {
 void GameMain::ShowTutorialTip5() {
     GameData* game = GameState::getGame();
     if (game->IsTutorialDone(4)) return;
-    AddEvent(ToInt(EventType::TutorialTip5), -1);
+    queue.Add(ToInt(EventType::TutorialTip5), -1);
     game->TutorialDone(4);
 }
 
@@ -180,90 +179,51 @@ std::shared_ptr<engine::Sprite> GameMain::CreateTwoFrameAnimation(const std::str
     return sprite;
 }
 
-void GameMain::TextEffect(int asset, const std::string& text, engine::Vec2 point, engine::Color3B colour) {
-    GameData* game = GameState::getGame();
-    if (game == nullptr) return;
-    auto icon = CreateSprite(this, GameState::getInstance().GetResource(game->GetPlayerAssetImage(asset)),
-                             point.x - 5, point.y, 5);
-    if (!icon) return;
-    icon->SetName("FloatingChange");
-    float rise = kEffectRise;
-    if (auto label = CreateLabel(icon.get(), text, 55, 25, 32, colour)) {
-        label->SetAnchorPoint({0, 0.5f});
-        // The change rises into the clock's row: a long one ("-5000원") is set smaller to end
-        // short of the clock's first digit; one that cannot, at a readable size, rises less
-        // and stays under the clock instead of running into it.
-        float start = icon->ConvertToWorldSpace(label->GetPosition()).x;
-        float room = ClockLeftEdge() - kEffectGap - start;
-        if (room <= 0 || !FitLabel(label.get(), room)) {
-            float top = icon->ConvertToWorldSpace({0, label->GetBoundingBox().MaxY()}).y;
-            rise = std::clamp(ClockBottomEdge() - kEffectGap - top, 0.0f, kEffectRise);
-        }
-        label->RunAction(
-            engine::Sequence::Create({engine::DelayTime::Create(0.5f), engine::FadeOut::Create(0.3f)}));
-    }
-    icon->RunAction(engine::Sequence::Create(
-        {engine::MoveBy::Create(0.5f, {0, rise}), engine::FadeOut::Create(0.3f),
-         engine::CallFunc::Create([raw = icon.get()] { raw->RemoveFromParent(); })}));
-}
-
-float GameMain::ClockLeftEdge() const {
-    engine::Sprite* first = clock ? clock->GetDigit(0) : nullptr;
-    if (first == nullptr) return engine::Director::Get().GetVisibleSize().width;
-    engine::Rect box = first->GetBoundingBox();
-    return clock->ConvertToWorldSpace({box.MinX(), box.MinY()}).x;
-}
-
-float GameMain::ClockBottomEdge() const {
-    engine::Sprite* first = clock ? clock->GetDigit(0) : nullptr;
-    if (first == nullptr) return engine::Director::Get().GetVisibleSize().height;
-    engine::Rect box = first->GetBoundingBox();
-    return clock->ConvertToWorldSpace({box.MinX(), box.MinY()}).y;
-}
-
-void GameMain::PointEffect(int asset, int n, engine::Vec2 point) {
-    if (n == 0) return;
-    if (n > 0) {
-        TextEffect(asset, "+" + std::to_string(n), point, engine::Color3B::Black());
-    } else {
-        TextEffect(asset, std::to_string(n), point, {255, 0, 0});
-    }
-}
-
-void GameMain::MoneyEffect(int asset, int n, engine::Vec2 point) {
-    if (n == 0) return;
-    TextEffect(asset, GameState::MoneyUnit(n, GameState::SIGN_ALWAYS), point,
-               n < 0 ? engine::Color3B{255, 0, 0} : engine::Color3B::Black());
-}
-
 void GameMain::PlayMainBGM() {
     GameSound::getInstance().PlayMusic("BGM_MAIN", true);
 }
 
 void GameMain::ShowAbility() {
-    if (!abilityLayer) return;
-    abilityLayer->Refresh();
-    abilityLayer->SetVisible(true);
+    if (AbilityLayer* sheet = screens.Get<AbilityLayer>()) {
+        sheet->Refresh();
+        sheet->SetVisible(true);
+    }
 }
 
 void GameMain::ShowSkill() {
-    if (!skillLayer) return;
-    skillLayer->Refresh();
-    skillLayer->SetVisible(true);
+    if (SkillLayer* skills = screens.Get<SkillLayer>()) {
+        skills->Refresh();
+        skills->SetVisible(true);
+    }
 }
 
 void GameMain::ShowItem() {
-    if (!itemLayer) return;
-    itemLayer->Refresh();
-    itemLayer->SetVisible(true);
-    itemLayer->SetType(0);
+    if (ItemLayer* items = screens.Get<ItemLayer>()) {
+        items->Refresh();
+        items->SetVisible(true);
+        items->SetType(ItemLayer::TYPE_MAIN);
+    }
 }
 
 // Refreshed first, so the volumes shown are those set since it was last open.
 void GameMain::System() {
-    if (!systemLayer) return;
-    systemLayer->Refresh();
-    systemLayer->SetVisible(true);
+    if (SystemLayer* settings = screens.Get<SystemLayer>()) {
+        settings->Refresh();
+        settings->SetVisible(true);
+    }
+}
+
+void GameMain::ChooseItemExcuse(std::function<void()> answered) {
+    if (ItemLayer* items = screens.Get<ItemLayer>()) items->OpenAsExcuse(std::move(answered));
+}
+
+void GameMain::Accuse() {
+    if (EventLayer* events = screens.Get<EventLayer>())
+        events->SetEvent(EventData(ToInt(EventType::Accuse), 0));
+}
+
+bool GameMain::RenderScreen(engine::RenderTexture& target, engine::Vec2 origin) {
+    return target.Render(*this, origin);
 }
 
 engine::Vec2 GameMain::GetCommandPos(int index) const {

@@ -10,8 +10,16 @@
 
 class MenuBarLayer : public engine::Layer {
   public:
+    // The buttons, left to right.
+    enum Command {
+        COMMAND_ABILITY = 0,
+        COMMAND_SKILL = 1,
+        COMMAND_ITEM = 2,
+        COMMAND_SPEED = 3,
+        COMMAND_SYSTEM = 4,
+    };
     static constexpr int kCommandCount = 5;
-    static constexpr int kSpeedCommand = 3;
+    static constexpr int kSpeedCommand = COMMAND_SPEED;
     static constexpr float kCommandY = 70;
 
     static std::shared_ptr<MenuBarLayer> create();

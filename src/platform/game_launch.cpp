@@ -8,6 +8,7 @@
 #include "engine/core/director.h"
 #include "engine/render/font_provider.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "platform/close_button.h"
 #include "platform/engine_bindings.h"
 #include "platform/share_and_pause.h"
 #include "scenes/logo_scene.h"
@@ -26,12 +27,6 @@ GameSetting::Language LanguageOfID(const std::string& id) {
         if (GameSetting::GetLanguageID(language) == id) return static_cast<GameSetting::Language>(language);
     }
     return GameSetting::LANGUAGE_ENG;
-}
-
-// The close button is the back key of the scene in front: its own question, or its way back.
-void PressBack() {
-    engine::Director::Get().QueueKeyPressed(engine::KeyCode::Back);
-    engine::Director::Get().QueueKeyReleased(engine::KeyCode::Back);
 }
 
 }  // namespace
@@ -93,7 +88,7 @@ void StartGame(engine::Application& app) {
     director.SetAnimationInterval(1.0 / 60.0);
     app.SetOnEnterBackground(GameEnterBackground);
     app.SetOnEnterForeground(GameEnterForeground);
-    app.SetOnCloseRequested(PressBack);
+    app.SetOnCloseRequested(AnswerCloseButton);
     InstallSceneNavigator();
     app.SetFirstScene([] { return Logo::scene(); });
 }

@@ -70,8 +70,7 @@ void GameState::ShareChooser(engine::Node* parent, bool withScreenshot) {
 
 bool GameState::TakeScreenShot(std::function<void(const std::string& path, bool saved)> completion) {
     GameMainHost* host = game ? game->GetGameMain() : nullptr;
-    engine::Node* screen = host ? host->GetScreenNode() : nullptr;
-    if (screen == nullptr) return false;
+    if (host == nullptr) return false;
     engine::Director& director = engine::Director::Get();
     engine::Size visible = director.GetVisibleSize();
     auto target =
@@ -80,7 +79,7 @@ bool GameState::TakeScreenShot(std::function<void(const std::string& path, bool 
     // The picture of an earlier share must never go out with this one.
     std::remove((engine::FileSystem::Get().GetWritablePath() + kScreenshotFile).c_str());
     engine::Vec2 origin{(director.GetDesignSize().width - visible.width) / 2, 0};
-    if (!target->Render(*screen, origin)) return false;
+    if (!host->RenderScreen(*target, origin)) return false;
     // The completion comes on a later frame whether or not the file could be written.
     target->SaveToFile(kScreenshotFile,
                        [completion](engine::RenderTexture&, const std::string& path, bool saved) {

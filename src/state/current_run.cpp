@@ -1,6 +1,8 @@
 // The catalogue owns the current run, but only the run's folder knows what a run is: the
 // catalogue's own files never include it, and the members that make and destroy runs live
-// here.
+// here, beside the way every rule and screen reaches the run in play.
+#include "state/current_run.h"
+
 #include "content/game_state.h"
 #include "state/game_data.h"
 
@@ -21,3 +23,16 @@ void GameState::CreateGame() {
 void GameState::DeleteGame() {
     game.reset();
 }
+
+namespace current {
+
+GameData* Run() {
+    return GameState::getGame();
+}
+
+GameMainHost* MainScreen() {
+    GameData* run = Run();
+    return run ? run->GetGameMain() : nullptr;
+}
+
+}  // namespace current

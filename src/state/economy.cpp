@@ -24,6 +24,10 @@ int GameData::GetPay() const {
     return Saturate(150 + 50 * int64_t{GetSkillLevel("S_WORK_LAW")});
 }
 
+int GameData::GetMealCost() const {
+    return 5 - GetSkillLevel("S_COOKING");
+}
+
 int GameData::GetStockMoney() const {
     int64_t total = 0;
     for (int i = 0; i < kStockCount; ++i) {

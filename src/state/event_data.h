@@ -66,6 +66,19 @@ constexpr int32_t ToInt(EventType type) {
     return static_cast<int32_t>(type);
 }
 
+// The value of a Death record: what the worker died of (the texts "DEAD_WORK" to "DEAD_FOOD",
+// in this order). Saved in tombs, so the numbers never change.
+enum DeathCause : int32_t {
+    DEATH_OVERWORK = 0,
+    DEATH_DRINK = 1,
+    DEATH_HEART_ATTACK = 2,
+    DEATH_LOST_TRIAL = 3,
+    DEATH_HUNGER = 4,
+    DEATH_SUICIDE = 5,
+    DEATH_PUNISHMENT = 6,
+    DEATH_FOOD = 7,
+};
+
 struct EventData {
     using Callback = std::function<void()>;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "content/game_state.h"
+#include "state/event_data.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ const int kStockAssets[GameData::kStockCount] = {GameData::ASSET_STOCK1, GameDat
                                                  GameData::ASSET_STOCK3, GameData::ASSET_STOCK4,
                                                  GameData::ASSET_STOCK5};
 
-const int kWantedEvent = 35;
-const int kWantedUpEvent = 36;
+constexpr int kWantedEvent = ToInt(EventType::Wanted);
+constexpr int kWantedUpEvent = ToInt(EventType::WantedUp);
 
 bool InRange(int id) {
     return id >= 0 && id < GameData::ASSET_COUNT;

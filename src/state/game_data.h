@@ -158,6 +158,8 @@ class GameData : public GameDataBase {
 
     // --- economy (economy.cpp) ---
     int GetPay() const;
+    // A meal: 5, less a coin a level of "S_COOKING".
+    int GetMealCost() const;
     static int GetDeposit() { return 0; }
     int GetHouseFee() const { return -GetPlayerAsset(ASSET_HOUSE_FEE); }
     int GetStockMoney() const;

@@ -14,9 +14,18 @@ class GameDataBase {
     // `root` receives the full state, `info` the summary the title reads.
     virtual void SaveCore(Json::Value& root, Json::Value& info) = 0;
 
+    // The run's state as it stands, to be written later: what a save would hold.
+    struct Snapshot {
+        Json::Value data;
+        Json::Value info;
+    };
+    Snapshot TakeSnapshot();
+
     // --- the save slot (defined with the save file) ---
     // True when the slot file was replaced; false leaves the previous save in place.
     bool Save();
+    // Writes a snapshot taken earlier, dated now, as Save writes the run as it stands.
+    bool Save(const Snapshot& snapshot);
     bool Save(int slot);
     bool Load();
     bool Load(int slot);

@@ -4,15 +4,12 @@
 // screens and events never include the main screen's own header, so each can be tested
 // with a small host of its own (tests/support/recording_host.h).
 #include <cstdint>
-#include <string>
+#include <functional>
 
 #include "engine/core/geometry.h"
-#include "state/event_data.h"
 
-class EventLayer;
-class ItemLayer;
 namespace engine {
-class Node;
+class RenderTexture;
 }
 
 // What the worker is doing this hour.
@@ -38,19 +35,11 @@ enum Spot : int32_t {
 
 class GameMainHost {
   public:
-    using Callback = EventData::Callback;
-
     virtual ~GameMainHost() = default;
 
     // --- the event queue: records wait here and reach the event screen one a frame ---
     // A record of this type and value, with no text and no callbacks.
     virtual void AddEvent(int type, int value) = 0;
-    // onClose = the callback; value 0.
-    virtual void AddEvent(int type, Callback onClose) = 0;
-    // onSuccess and onFailure; value 0, no onClose.
-    virtual void AddEvent(int type, Callback onSuccess, Callback onFailure) = 0;
-    // The text (an item ID for StealItem); value 0.
-    virtual void AddEvent(int type, const std::string& text) = 0;
     // Removes every queued record of this type; the others keep their order.
     virtual void RemoveEvent(int type) = 0;
     // Drops everything queued and queues the death with this cause.
@@ -62,48 +51,42 @@ class GameMainHost {
     // --- the day ---
     // Ends the day at once: the next one starts at 00:00.
     virtual void FinishDay() = 0;
-    virtual void CheckState() = 0;
     // Moves the worker and charges the new state's hour (the taxi's answers).
     virtual void ChangeState(int spot, int state) = 0;
-    virtual int GetMealCost() const = 0;
 
     // --- leaving the office ---
     // The worker leaves at the next hour; withDoll leaves the decoy at the desk.
     virtual void PrepareToLeave(bool withDoll) = 0;
-    virtual bool IsPrepareToLeave() const = 0;
     virtual bool IsExistBoss() const = 0;
-    virtual void SuccessLeave() = 0;
-    virtual void FailLeave() = 0;
-    virtual void FailLeaveFromDinner() = 0;
     // Following the boss to the company dinner.
     virtual void DrinkTime() = 0;
 
     // --- the day's flags ---
     virtual void Sick() = 0;
     virtual bool IsSick() const = 0;
+    // A night kept awake (the brawl at eleven).
     virtual void WakeUp() = 0;
-    virtual bool IsWakeUp() const = 0;
     // The weekend-work call: today is a workday after all.
     virtual void WorkDay() = 0;
     // A day taken off.
     virtual void OffDay() = 0;
 
-    // --- questions, saving and the end of the inherited points ---
+    // --- questions ---
     virtual void Suicide() = 0;
     virtual void BackToTitle() = 0;
-    virtual void SucceedEnd() = 0;
-    // The auto-save with its banner.
-    virtual void SaveGame() = 0;
+    // The window's close button: the run kept as its day began, then whether to quit the game.
+    virtual void AskToQuitGame() = 0;
 
     // --- the screen ---
     virtual void RefreshStatusLayer() = 0;
     // The stage is rebuilt at the next refresh (the top skill may have changed).
     virtual void SetRedraw() = 0;
-    virtual void ShowSkill() = 0;
     // The position of command button `index`, or (0, 0) when there is none.
     virtual engine::Vec2 GetCommandPos(int index) const = 0;
-    virtual EventLayer* GetEventLayer() const = 0;
-    virtual ItemLayer* GetItemLayer() const = 0;
-    // The main screen's own node, drawn into the shared screenshot.
-    virtual engine::Node* GetScreenNode() = 0;
+    // The worker's items as his answer to the boss; `answered` runs when one (the decoy
+    // doll) settles the confrontation.
+    virtual void ChooseItemExcuse(std::function<void()> answered) = 0;
+    // Draws the main screen into `target` with its origin at `origin`, for a share; false
+    // when there is nothing to draw.
+    virtual bool RenderScreen(engine::RenderTexture& target, engine::Vec2 origin) = 0;
 };

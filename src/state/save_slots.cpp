@@ -145,18 +145,26 @@ void GameState::SetSaveSlot(int slot) {
     saveFilename = save_file::SlotFileName(slot);
 }
 
+GameDataBase::Snapshot GameDataBase::TakeSnapshot() {
+    Snapshot snapshot{Json::Value(Json::objectValue), Json::Value(Json::objectValue)};
+    SaveCore(snapshot.data, snapshot.info);
+    return snapshot;
+}
+
 bool GameDataBase::Save() {
-    Json::Value info(Json::objectValue);
-    Json::Value data(Json::objectValue);
+    return Save(TakeSnapshot());
+}
+
+bool GameDataBase::Save(const Snapshot& snapshot) {
+    Json::Value info = snapshot.info;
     std::time_t now = engine::WallClockSeconds();
     std::tm local{};
     localtime_r(&now, &local);
     info["DATE"] = save_file::SaveDateText(local);
     info["TIME"] = save_file::SaveTimeText(local);
-    SaveCore(data, info);
     save_file::KeepPreviousGeneration(SlotPath(), GameState::getInstance().GetSaveFilename());
     // A failed write leaves the previous slot file in place.
-    return save_file::WriteContainerFile(SlotPath(), info, data);
+    return save_file::WriteContainerFile(SlotPath(), info, snapshot.data);
 }
 
 bool GameDataBase::Save(int slot) {

@@ -6,7 +6,10 @@
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "sound/game_sound.h"
+#include "state/current_run.h"
+#include "state/event_data.h"
 #include "state/game_data.h"
+#include "state/run_changes.h"
 #include "ui/creation.h"
 #include "ui/item_card.h"
 
@@ -16,21 +19,20 @@ constexpr int kCountBox = 1000;
 constexpr int kCountLabel = 1001;
 constexpr int kEarningStrip = 1002;
 constexpr int kEarningLabel = 1003;
-
-GameData& Game() {
-    return *GameState::getGame();
-}
-
-GameMainHost* Host() {
-    GameData* game = GameState::getGame();
-    return game ? game->GetGameMain() : nullptr;
-}
+constexpr const char* kUsedNotice = "UsedNotice";
 
 }  // namespace
 
 std::shared_ptr<ItemLayer> ItemLayer::create() {
     auto layer = std::make_shared<ItemLayer>();
     return layer->init() ? layer : nullptr;
+}
+
+void ItemLayer::OpenAsExcuse(std::function<void()> answered) {
+    SetType(TYPE_EVENT);
+    Refresh();
+    SetUseCallback(std::move(answered));
+    SetVisible(true);
 }
 
 void ItemLayer::Refresh() {
@@ -97,14 +99,14 @@ void ItemLayer::RefreshItem(engine::Menu* pageMenu) {
 void ItemLayer::WriteInfo(ItemCard* card, const ItemAsset* asset) {
     auto* countLabel =
         static_cast<engine::Label*>(card->GetChildByTag(kCountBox)->GetChildByTag(kCountLabel));
-    countLabel->SetString(Number2String(Game().GetItemCount(asset->GetData()->GetID())));
+    countLabel->SetString(Number2String(current::Run()->GetItemCount(asset->GetData()->GetID())));
     countLabel->SetScaleX(1);
     FitLabel(countLabel, 50);
 
     engine::Node* strip = card->GetChildByTag(kEarningStrip);
     auto* earning = static_cast<engine::Label*>(strip->GetChildByTag(kEarningLabel));
     engine::Color3B colour = engine::Color3B::Black();
-    std::string text = Game().GetEarningRateText(asset, colour);
+    std::string text = current::Run()->GetEarningRateText(asset, colour);
     earning->SetString(text);
     earning->SetColor(colour);
     earning->SetScaleX(1);
@@ -133,7 +135,8 @@ std::string ItemLayer::GetUseText() {
 
 int ItemLayer::HealingValue(const Item* item) {
     int value = item->GetValue();
-    int level = GameState::getGame() ? Game().GetSkillLevel("S_UPGRADE_MEDICINE") : 0;
+    GameData* game = current::Run();
+    int level = game ? game->GetSkillLevel("S_UPGRADE_MEDICINE") : 0;
     if (level > 0) value += static_cast<int>(int64_t{value} * level / 10);
     return value;
 }
@@ -147,6 +150,21 @@ std::string ItemLayer::GetHelp() {
     return std::string("[") + item->GetName() + "]\n" + help;
 }
 
+void ItemLayer::ShowUsed(const Item& item, const std::string& changes) {
+    if (engine::Node* old = GetChildByName(kUsedNotice)) old->RemoveFromParent();
+    std::string text = Text("ITEM_USED");
+    ReplaceString(text, "{ITEM}", item.GetName());
+    if (!changes.empty()) text += "\n" + changes;
+    engine::Size screen = engine::Director::Get().GetVisibleSize();
+    auto notice = CreateLabel(this, text, screen.width / 2, 250, 28, engine::Color3B::White(), 20);
+    if (!notice) return;
+    notice->SetName(kUsedNotice);
+    FitLabel(notice.get(), screen.width - 40);
+    notice->RunAction(engine::Sequence::Create(
+        {engine::DelayTime::Create(2.0f), engine::FadeOut::Create(0.5f),
+         engine::CallFunc::Create([raw = notice.get()] { raw->RemoveFromParent(); })}));
+}
+
 void ItemLayer::Refuse(const char* textKey) {
     GameState& state = GameState::getInstance();
     state.Warning(this, state.GetSystemString(textKey));
@@ -154,8 +172,8 @@ void ItemLayer::Refuse(const char* textKey) {
 
 bool ItemLayer::ApplySelected() {
     if (!IsUsable()) return false;
-    GameData& game = Game();
-    GameMainHost* host = Host();
+    GameData& game = *current::Run();
+    GameMainHost* host = current::MainScreen();
     const Item* item = selectedAsset->GetData();
     switch (item->GetEffect()) {
         case ITEM_EFFECT_HP:
@@ -171,9 +189,8 @@ bool ItemLayer::ApplySelected() {
                 return false;
             }
             if (host) host->PrepareToLeave(true);
-            SetTag(0);
             RunAction(engine::CallFunc::Create([this] {
-                if (useCallback) useCallback(this);
+                if (useCallback) useCallback();
             }));
             SetVisible(false);
             return true;
@@ -211,13 +228,16 @@ bool ItemLayer::ApplySelected() {
 void ItemLayer::Use(engine::MenuItem*) {
     if (selectedAsset == nullptr || selectedAsset->GetData()->GetType() != ITEM_TYPE_USE) return;
     ItemAsset* used = selectedAsset;
+    GameData& game = *current::Run();
+    AssetReading before = AssetReading::Of(game);
     if (!ApplySelected()) return;
-    Game().AddItem(used->GetData(), -1);
+    ShowUsed(*used->GetData(), DescribeChanges(before.ChangesTo(game), game));
+    current::Run()->AddItem(used->GetData(), -1);
     if (used->GetCount() == 0) {
         Refresh();
     } else {
         RefreshItemInfo();
     }
-    if (GameMainHost* host = Host()) host->RefreshStatusLayer();
+    if (GameMainHost* host = current::MainScreen()) host->RefreshStatusLayer();
     GameSound::getInstance().PlayEffect("ITEM");
 }

@@ -21,10 +21,13 @@ class ItemLayer : public ItemLayerBase {
     static std::shared_ptr<ItemLayer> create();
 
     void SetType(int type) { layerType = type; }
+    // Opens the list as the worker's answer to the boss; `answered` runs when an item (the
+    // decoy doll) settles the confrontation.
+    void OpenAsExcuse(std::function<void()> answered);
     int GetType() const { return layerType; }
-    // What runs when an item settles a confrontation; the screen is tagged with the lowest
-    // winning face (0: a certain win).
-    void SetUseCallback(std::function<void(engine::Node*)> callback) { useCallback = std::move(callback); }
+    // What runs, at the next action step, when an item settles a confrontation: the decoy
+    // doll, which wins it outright.
+    void SetUseCallback(std::function<void()> callback) { useCallback = std::move(callback); }
 
     void Refresh() override;
     void SelectItem(engine::MenuItem* pressed) override;
@@ -51,6 +54,8 @@ class ItemLayer : public ItemLayerBase {
   private:
     // A notice over the list; nothing is used.
     void Refuse(const char* textKey);
+    // What using an item did, over the list for a moment: its name and the numbers it changed.
+    void ShowUsed(const Item& item, const std::string& changes);
     ItemCard* CardOf(const ItemAsset* asset) const;
     static void WriteInfo(ItemCard* card, const ItemAsset* asset);
 
@@ -58,5 +63,5 @@ class ItemLayer : public ItemLayerBase {
     std::vector<ItemCard*> cards;
     ItemAsset* selectedAsset = nullptr;
     int layerType = TYPE_MAIN;
-    std::function<void(engine::Node*)> useCallback;
+    std::function<void()> useCallback;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/director.h"
 #include "state/game_data.h"
 #include "ui/creation.h"
+#include "ui/odds_text.h"
 #include "ui/relative_card.h"
 
 std::shared_ptr<RelativeLayer> RelativeLayer::create() {
@@ -50,20 +51,23 @@ void RelativeLayer::RefreshItem(engine::Menu* pageMenu) {
 
 std::string RelativeLayer::GetHelp() {
     if (cursor < 0 || cursor >= static_cast<int>(relatives.size())) return "";
-    return std::string(GameState::getInstance().GetSystemString("SUCCESS_RATE")) + ":" +
-           Number2String(SuccessRate(relatives[cursor]->GetAge())) + "/6";
+    return OddsText(ChanceOf(*relatives[cursor]));
 }
 
 std::string RelativeLayer::GetUseText() {
     return GameState::getInstance().GetSystemString("USE");
 }
 
+int RelativeLayer::ChanceOf(const Relative& relative) const {
+    return chanceOf ? chanceOf(relative.GetAge()) : 0;
+}
+
 void RelativeLayer::Use(engine::MenuItem*) {
     if (cursor < 0 || cursor >= static_cast<int>(relatives.size())) return;
     Relative* chosen = relatives[cursor];
-    SetTag(NeededFace(chosen->GetAge()));
-    RunAction(engine::CallFunc::Create([this] {
-        if (useCallback) useCallback(this);
+    int chance = ChanceOf(*chosen);
+    RunAction(engine::CallFunc::Create([this, chance] {
+        if (useCallback) useCallback(chance);
     }));
     SetVisible(false);
     relatives.erase(relatives.begin() + cursor);

@@ -13,8 +13,10 @@ class RelativeLayer : public ItemLayerBase {
   public:
     static std::shared_ptr<RelativeLayer> create();
 
-    // What runs when a relative is chosen; the screen is tagged with the lowest winning face.
-    void SetUseCallback(std::function<void(engine::Node*)> callback) { useCallback = std::move(callback); }
+    // The chance out of six a relative of an age gives: the event screen's rule.
+    void SetChanceOf(std::function<int(int age)> rule) { chanceOf = std::move(rule); }
+    // What runs, at the next action step, when a relative is chosen: with his chance.
+    void SetUseCallback(std::function<void(int chance)> callback) { useCallback = std::move(callback); }
 
     void Use(engine::MenuItem* pressed) override;
     using ItemLayerBase::Close;
@@ -26,11 +28,10 @@ class RelativeLayer : public ItemLayerBase {
 
     const std::vector<Relative*>& GetRelatives() const { return relatives; }
 
-    // The chance out of six a relative of this age gives, and the lowest winning face.
-    static int SuccessRate(int age) { return (age - 40) / 10 + 1; }
-    static int NeededFace(int age) { return 6 - (age - 40) / 10; }
-
   private:
     std::vector<Relative*> relatives;
-    std::function<void(engine::Node*)> useCallback;
+    std::function<int(int age)> chanceOf;
+    std::function<void(int chance)> useCallback;
+    // The chance of the chosen relative, spent before his callback runs.
+    int ChanceOf(const Relative& relative) const;
 };

@@ -4,6 +4,7 @@
 #include "content/text_assembly.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
+#include "state/current_run.h"
 #include "state/game_data.h"
 #include "state/random.h"
 #include "ui/creation.h"
@@ -99,9 +100,7 @@ void ResultLayer::AddButtons(float width) {
 }
 
 void ResultLayer::Accuse(engine::MenuItem*) {
-    GameData* game = GameState::getGame();
-    GameMainHost* host = game == nullptr ? nullptr : game->GetGameMain();
-    if (host != nullptr) host->Accuse();
+    if (GameMainHost* host = current::MainScreen()) host->Accuse();
 }
 
 void ResultLayer::Close(engine::MenuItem*) {

@@ -5,6 +5,7 @@
 #include "content/text_assembly.h"
 #include "engine/core/director.h"
 #include "sound/game_sound.h"
+#include "state/current_run.h"
 #include "state/game_data.h"
 #include "ui/creation.h"
 #include "ui/item_card.h"
@@ -17,14 +18,6 @@ constexpr int kCountBoxTag = 1001;
 constexpr int kCountLabelTag = 1002;
 constexpr int kEarningStripTag = 1003;
 constexpr int kEarningLabelTag = 1004;
-
-GameData* Game() {
-    return GameState::getGame();
-}
-
-const char* Text(const char* key) {
-    return GameState::getInstance().GetSystemString(key);
-}
 
 }  // namespace
 
@@ -70,7 +63,7 @@ bool ShoppingLayer::Build() {
 }
 
 int ShoppingLayer::GetCost(const Item* item) const {
-    GameData* game = Game();
+    GameData* game = current::Run();
     return item != nullptr && game != nullptr ? shop::GetCost(*game, *item) : 1;
 }
 
@@ -87,7 +80,7 @@ PageInfo ShoppingLayer::QueryItemPageInfo() {
 
 void ShoppingLayer::RefreshData() {
     shopItems.clear();
-    if (GameData* game = Game()) shopItems = shop::OfferList(*game);
+    if (GameData* game = current::Run()) shopItems = shop::OfferList(*game);
 }
 
 void ShoppingLayer::RefreshItem(engine::Menu* pageMenu) {
@@ -130,7 +123,7 @@ void ShoppingLayer::AddCard(engine::Menu* pageMenu, int index, int slot) {
 }
 
 void ShoppingLayer::RefreshItemInfo(int index) {
-    GameData* game = Game();
+    GameData* game = current::Run();
     engine::Node* card = contentNode->GetChildByTag(kCardTagBase + index);
     if (game == nullptr || card == nullptr || index < 0 || index >= static_cast<int>(shopItems.size()))
         return;
@@ -158,7 +151,7 @@ void ShoppingLayer::RefreshItemInfo(int index) {
 }
 
 void ShoppingLayer::RefreshWallet() {
-    GameData* game = Game();
+    GameData* game = current::Run();
     if (walletLabel == nullptr || game == nullptr) return;
     std::string text = Text("MY_MONEY");
     ReplaceString(text, "{MONEY}",
@@ -169,7 +162,7 @@ void ShoppingLayer::RefreshWallet() {
 // ---- the selection and its buttons
 
 bool ShoppingLayer::IsUsable() {
-    GameData* game = Game();
+    GameData* game = current::Run();
     Item* item = GetSelectedItem();
     return item != nullptr && game != nullptr && shop::CanAfford(*game, *item, 1);
 }
@@ -180,7 +173,7 @@ bool ShoppingLayer::IsSellableItem() const {
 }
 
 bool ShoppingLayer::IsSellable() const {
-    GameData* game = Game();
+    GameData* game = current::Run();
     Item* item = GetSelectedItem();
     return item != nullptr && game != nullptr && game->GetItemCount(item->GetID()) >= 1;
 }
@@ -200,7 +193,7 @@ std::string ShoppingLayer::GetUseText() {
 
 std::string ShoppingLayer::GetHelp() {
     Item* item = GetSelectedItem();
-    GameData* game = Game();
+    GameData* game = current::Run();
     if (item == nullptr) return "";
     int value = item->GetValue();
     int upgrade = game != nullptr ? game->GetSkillLevel("S_UPGRADE_MEDICINE") : 0;
@@ -214,7 +207,7 @@ std::string ShoppingLayer::GetHelp() {
 
 void ShoppingLayer::Use(engine::MenuItem*) {
     Item* item = GetSelectedItem();
-    GameData* game = Game();
+    GameData* game = current::Run();
     if (item == nullptr || game == nullptr) return;
     // Who cannot afford two buys one at once, without the count dialog.
     if (!shop::CanAfford(*game, *item, 2)) return Buy(1);
@@ -223,7 +216,7 @@ void ShoppingLayer::Use(engine::MenuItem*) {
 
 void ShoppingLayer::PushSell(engine::MenuItem*) {
     Item* item = GetSelectedItem();
-    GameData* game = Game();
+    GameData* game = current::Run();
     if (item == nullptr || game == nullptr) return;
     if (game->GetItemCount(item->GetID()) < 2) return Sell(1);
     OpenNumberInput(INPUT_SELL);
@@ -231,7 +224,7 @@ void ShoppingLayer::PushSell(engine::MenuItem*) {
 
 void ShoppingLayer::OpenNumberInput(int mode) {
     Item* item = GetSelectedItem();
-    GameData* game = Game();
+    GameData* game = current::Run();
     if (numberInput == nullptr || item == nullptr || game == nullptr) return;
     inputMode = mode;
     numberInput->SetCost(GetCost(item));
@@ -242,7 +235,7 @@ void ShoppingLayer::OpenNumberInput(int mode) {
 
 void ShoppingLayer::OnInputCount() {
     Item* item = GetSelectedItem();
-    GameData* game = Game();
+    GameData* game = current::Run();
     if (numberInput == nullptr || item == nullptr || game == nullptr) return;
     int count = numberInput->GetCount();
     if (inputMode == INPUT_SELL) {
@@ -259,7 +252,7 @@ void ShoppingLayer::OnInputCount() {
 
 void ShoppingLayer::Buy(int count) {
     Item* item = GetSelectedItem();
-    GameData* game = Game();
+    GameData* game = current::Run();
     if (item == nullptr || game == nullptr) return;
     if (!shop::Buy(*game, *item, count)) return GameState::getInstance().Warning(this, Text("NO_MONEY"));
     AfterTrade();
@@ -267,7 +260,7 @@ void ShoppingLayer::Buy(int count) {
 
 void ShoppingLayer::Sell(int count) {
     Item* item = GetSelectedItem();
-    GameData* game = Game();
+    GameData* game = current::Run();
     if (item == nullptr || game == nullptr) return;
     if (!shop::Sell(*game, *item, count))
         return GameState::getInstance().Warning(this, Text("NOT_ENOUGH_ITEM"));
@@ -282,7 +275,7 @@ void ShoppingLayer::AfterTrade() {
 }
 
 void ShoppingLayer::Close(engine::MenuItem*) {
-    GameData* game = Game();
+    GameData* game = current::Run();
     if (GameMainHost* host = game != nullptr ? game->GetGameMain() : nullptr) host->RefreshStatusLayer();
     GameSound::getInstance().UnloadEffectWhenDone("SELL");
     RemoveFromParent();

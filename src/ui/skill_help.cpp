@@ -15,8 +15,7 @@ std::string Money(int amount) {
 }
 
 // What "{NUMBER}" becomes for a skill, as text; false for a skill whose help has none.
-bool HelpNumber(const char* id, int level, const GameData& game, const GameMainHost* host,
-                std::string& number) {
+bool HelpNumber(const char* id, int level, const GameData& game, std::string& number) {
     struct LevelRule {
         const char* id;
         int base, perLevel, divisor;
@@ -42,7 +41,7 @@ bool HelpNumber(const char* id, int level, const GameData& game, const GameMainH
     } else if (is("S_DRIP")) {
         number = Number2String(game.GetHungryMax());
     } else if (is("S_COOKING")) {
-        number = Money(host == nullptr ? 0 : host->GetMealCost());
+        number = Money(game.GetMealCost());
     } else if (is("S_WORK_LAW")) {
         number = Money(game.GetPay());
     } else if (is("S_LAW") || is("S_MIND_CONTROL") || is("S_LAWYER")) {
@@ -61,19 +60,18 @@ bool HelpNumber(const char* id, int level, const GameData& game, const GameMainH
 
 }  // namespace
 
-std::string SkillHelpBody(const Skill& skill, const GameData& game, const GameMainHost* host) {
+std::string SkillHelpBody(const Skill& skill, const GameData& game) {
     const SkillData* data = skill.GetData();
     std::string text = data->GetHelp();
     std::string number;
-    if (HelpNumber(data->GetID(), skill.GetLevel(), game, host, number))
-        ReplaceString(text, "{NUMBER}", number);
+    if (HelpNumber(data->GetID(), skill.GetLevel(), game, number)) ReplaceString(text, "{NUMBER}", number);
     if (std::strcmp(data->GetID(), "S_SAVE_MONEY") == 0)
         ReplaceString(text, "{MONEY}", Money(100 * skill.GetLevel()));
     return text;
 }
 
-std::string SkillHelpText(const Skill& skill, const GameData& game, const GameMainHost* host) {
+std::string SkillHelpText(const Skill& skill, const GameData& game) {
     const SkillData* data = skill.GetData();
     return "[" + std::string(data->GetName()) + " Lv." + Number2String(skill.GetLevel()) + "/" +
-           Number2String(data->GetMax()) + "]\n" + SkillHelpBody(skill, game, host);
+           Number2String(data->GetMax()) + "]\n" + SkillHelpBody(skill, game);
 }

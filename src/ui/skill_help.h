@@ -6,12 +6,10 @@
 
 class Skill;
 class GameData;
-class GameMainHost;
 
 // "[name Lv.level/max]" and a line break, then the help text with "{NUMBER}" (and, for
-// "S_SAVE_MONEY", "{MONEY}") filled in. The main screen gives the meal cost; without it
-// the cooking help reads 0.
-std::string SkillHelpText(const Skill& skill, const GameData& game, const GameMainHost* host);
+// "S_SAVE_MONEY", "{MONEY}") filled in.
+std::string SkillHelpText(const Skill& skill, const GameData& game);
 
 // Just the help text with its numbers, without the heading.
-std::string SkillHelpBody(const Skill& skill, const GameData& game, const GameMainHost* host);
+std::string SkillHelpBody(const Skill& skill, const GameData& game);

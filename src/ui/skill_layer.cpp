@@ -8,6 +8,7 @@
 #include "content/text_assembly.h"
 #include "engine/core/director.h"
 #include "sound/game_sound.h"
+#include "state/current_run.h"
 #include "state/game_data.h"
 #include "state/skill.h"
 #include "ui/creation.h"
@@ -28,11 +29,6 @@ constexpr uint8_t kPanelAlpha = 235;
 constexpr float kFooterHeight = 150;
 const engine::Color4B kFooterColour{126, 168, 201, 255};
 const engine::Color3B kGrey{128, 128, 128};
-
-GameMainHost* Host() {
-    GameData* game = GameState::getGame();
-    return game == nullptr ? nullptr : game->GetGameMain();
-}
 
 }  // namespace
 
@@ -174,7 +170,7 @@ void SkillLayer::RefreshHelp() {
     auto panel = engine::LayerColor::Create({0, 0, 0, kPanelAlpha}, width, kHelpHeight);
     panel->SetPosition(10, kHelpY);
     helpNode->AddChild(panel);
-    auto text = CreateLabel(panel.get(), SkillHelpText(*selectedSkill, *game, Host()), width / 2, 170, 32,
+    auto text = CreateLabel(panel.get(), SkillHelpText(*selectedSkill, *game), width / 2, 170, 32,
                             engine::Color3B::White());
     if (!text) return;
     text->SetAnchorPoint({0.5f, 1.0f});
@@ -223,13 +219,13 @@ void SkillLayer::LevelUp(engine::MenuItem*) {
     // Pays the price before the raise, and a level of the crime branch is a sin.
     if (!game->LevelUpSkill(selectedSkill)) return;
     Refresh();
-    if (GameMainHost* host = Host()) host->SetRedraw();
+    if (GameMainHost* host = current::MainScreen()) host->SetRedraw();
     GameSound::getInstance().PlayEffect("ITEM");
 }
 
 void SkillLayer::Close(engine::MenuItem*) {
     selectedSkill = nullptr;
-    if (GameMainHost* host = Host()) host->RefreshStatusLayer();
+    if (GameMainHost* host = current::MainScreen()) host->RefreshStatusLayer();
     SetVisible(false);
 }
 

@@ -1,44 +1,35 @@
 #include "ui/vs_layer.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "content/game_state.h"
 #include "content/text_assembly.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
-#include "state/game_data.h"
 #include "ui/creation.h"
+#include "ui/odds_text.h"
 
 namespace {
 
-struct Contest {
+// How each contest looks: the names of the two abilities and the two pictures.
+struct ContestLook {
     int cause;
-    const char* skill;  // the worker's
-    int bossAsset;      // the boss's level that meets it
     const char* bossSkillKey;
     const char* workerKey;
     const char* workerPicture;
     const char* bossPicture;
 };
 
-const Contest kContests[] = {
-    {2, "S_ACTING", GameData::ASSET_BOSS_SKILL1, "BOSS_SKILL1", "YOUR_ACTING", "ACT_VS_ME", "ACT_VS_BOSS"},
-    {3, "S_THROW_COIN", GameData::ASSET_BOSS_SKILL2, "BOSS_SKILL2", "YOUR_COIN_SKILL", "COIN_VS_ME",
-     "COIN_VS_BOSS"},
-    {4, "S_TELEPORT", GameData::ASSET_BOSS_SKILL3, "BOSS_SKILL3", "YOUR_TELEPORT_SKILL", "TELEPORT_VS_ME",
-     "TELEPORT_VS_BOSS"},
-    {5, "S_AFTER_IMAGE", GameData::ASSET_BOSS_SKILL4, "BOSS_SKILL4", "YOUR_AFTER_SKILL", "AFTER_VS_ME",
-     "AFTER_VS_BOSS"},
-    {7, "S_THREAT", GameData::ASSET_BOSS_SKILL5, "BOSS_SKILL5", "YOUR_FEAR", "THREAT_VS_ME",
-     "THREAT_VS_BOSS"},
-    {8, "S_ANESTHESIA", GameData::ASSET_TOLERANCE, "TOLERANCE", "ART_OF_MEDICINE", "MEDICAL_VS_ME",
-     "MEDICAL_VS_BOSS"},
+const ContestLook kLooks[] = {
+    {2, "BOSS_SKILL1", "YOUR_ACTING", "ACT_VS_ME", "ACT_VS_BOSS"},
+    {3, "BOSS_SKILL2", "YOUR_COIN_SKILL", "COIN_VS_ME", "COIN_VS_BOSS"},
+    {4, "BOSS_SKILL3", "YOUR_TELEPORT_SKILL", "TELEPORT_VS_ME", "TELEPORT_VS_BOSS"},
+    {5, "BOSS_SKILL4", "YOUR_AFTER_SKILL", "AFTER_VS_ME", "AFTER_VS_BOSS"},
+    {7, "BOSS_SKILL5", "YOUR_FEAR", "THREAT_VS_ME", "THREAT_VS_BOSS"},
+    {8, "TOLERANCE", "ART_OF_MEDICINE", "MEDICAL_VS_ME", "MEDICAL_VS_BOSS"},
 };
 
-const Contest* FindContest(int cause) {
-    for (const Contest& contest : kContests) {
-        if (contest.cause == cause) return &contest;
+const ContestLook* FindLook(int cause) {
+    for (const ContestLook& look : kLooks) {
+        if (look.cause == cause) return &look;
     }
     return nullptr;
 }
@@ -53,42 +44,31 @@ void SlideIn(engine::Node* picture, float offset) {
 
 }  // namespace
 
-std::shared_ptr<VsLayer> VsLayer::create(int cause) {
+std::shared_ptr<VsLayer> VsLayer::create(int cause, int workerLevel, int bossLevel, int chance) {
     auto layer = std::make_shared<VsLayer>();
-    return layer->Build(cause) ? layer : nullptr;
+    layer->cause = cause;
+    layer->chance = chance;
+    return layer->Build(workerLevel, bossLevel) ? layer : nullptr;
 }
 
-int VsLayer::GetRate(int cause) {
-    const Contest* contest = FindContest(cause);
-    GameData* game = GameState::getGame();
-    if (contest == nullptr || game == nullptr) return 0;
-    int64_t rate =
-        int64_t{game->GetSkillLevel(contest->skill)} - game->GetPlayerAsset(contest->bossAsset) + 3;
-    return static_cast<int>(std::clamp<int64_t>(rate, 0, 6));
-}
-
-bool VsLayer::Build(int chosen) {
-    cause = chosen;
+bool VsLayer::Build(int workerLevel, int bossLevel) {
     if (!init({255, 255, 255, 255})) return false;
     GameState& state = GameState::getInstance();
-    GameData* game = GameState::getGame();
     engine::Size screen = engine::Director::Get().GetVisibleSize();
     float w = screen.width, h = screen.height;
 
     std::string bossLine, workerLine;
-    if (const Contest* contest = FindContest(cause); contest != nullptr && game != nullptr) {
+    if (const ContestLook* look = FindLook(cause)) {
         bossLine = state.GetSystemString("BOSS_VS_LEVEL");
-        ReplaceString(bossLine, "{SKILL}", state.GetSystemString(contest->bossSkillKey));
-        bossLine += "\n" + Number2String(game->GetPlayerAsset(contest->bossAsset));
-        workerLine = std::string(state.GetSystemString(contest->workerKey)) + "\n" +
-                     Number2String(game->GetSkillLevel(contest->skill));
-        auto me = CreateSprite(this, state.GetResource(contest->workerPicture), w / 4, h / 2 + 300);
-        auto boss = CreateSprite(this, state.GetResource(contest->bossPicture), 3 * w / 4, h / 2 + 300);
+        ReplaceString(bossLine, "{SKILL}", state.GetSystemString(look->bossSkillKey));
+        bossLine += "\n" + Number2String(bossLevel);
+        workerLine = std::string(state.GetSystemString(look->workerKey)) + "\n" + Number2String(workerLevel);
+        auto me = CreateSprite(this, state.GetResource(look->workerPicture), w / 4, h / 2 + 300);
+        auto boss = CreateSprite(this, state.GetResource(look->bossPicture), 3 * w / 4, h / 2 + 300);
         SlideIn(me.get(), -500);
         SlideIn(boss.get(), 500);
     }
-    std::string rateLine =
-        std::string(state.GetSystemString("SUCCESS_RATE")) + "\n" + Number2String(GetRate()) + "/6";
+    std::string rateLine = OddsText(chance);
 
     auto worker = CreateLabel(this, workerLine, w / 4, h / 2, 32, engine::Color3B::Black());
     FitLabel(worker.get(), w / 2 - 20);
@@ -111,9 +91,8 @@ bool VsLayer::Build(int chosen) {
 }
 
 void VsLayer::OK(engine::MenuItem*) {
-    SetTag(7 - GetRate());
     RunAction(engine::CallFunc::Create([this] {
-        if (okCallback) okCallback(this);
+        if (okCallback) okCallback();
     }));
     SetVisible(false);
 }

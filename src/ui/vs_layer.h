@@ -1,7 +1,7 @@
 #pragma once
-// The contest of a confrontation: the worker's skill against the boss's matching level,
-// turned into a chance out of six. "OK" hands the lowest winning face to the event screen,
-// which rolls; "Cancel" goes back to the excuses.
+// The contest of a confrontation: the worker's skill against the boss's matching level and
+// the chance out of six it gives, as the event screen's rule has them. "OK" takes the
+// chance; "Cancel" goes back to the excuses.
 #include <functional>
 #include <memory>
 
@@ -10,22 +10,22 @@
 
 class VsLayer : public TouchBlockLayer {
   public:
-    // Null when the screen cannot be built.
-    static std::shared_ptr<VsLayer> create(int cause);
+    // The contest of excuse `cause` (its pictures and names), at these levels and this
+    // chance. Null when the screen cannot be built.
+    static std::shared_ptr<VsLayer> create(int cause, int workerLevel, int bossLevel, int chance);
 
-    // The chance of winning with this excuse, 0 to 6 (out of 6): the worker's level minus
-    // the boss's plus 3. A cause without a contest has 0.
-    static int GetRate(int cause);
-    int GetRate() const { return GetRate(cause); }
     int GetCause() const { return cause; }
+    int GetChance() const { return chance; }
 
-    void SetOKCallback(std::function<void(engine::Node*)> callback) { okCallback = std::move(callback); }
+    // What "OK" runs, at the next action step, once the screen is hidden.
+    void SetOKCallback(std::function<void()> callback) { okCallback = std::move(callback); }
     void OK(engine::MenuItem* pressed);
     void Cancel(engine::MenuItem* pressed);
 
   private:
-    bool Build(int cause);
+    bool Build(int workerLevel, int bossLevel);
 
     int cause = 0;
-    std::function<void(engine::Node*)> okCallback;
+    int chance = 0;
+    std::function<void()> okCallback;
 };

@@ -71,23 +71,14 @@ TEST_F(RecordsTest, SkillPrerequisitesResolveToRecords) {
     EXPECT_STREQ(health->GetImagePath(), "#health.png");
 }
 
-TEST_F(RecordsTest, MiniEventsRunTheirEventNumbers) {
+TEST_F(RecordsTest, MiniEventsKeepTheirIDsAndHours) {
     GameState& catalogue = Load();
     const auto& events = catalogue.GetMiniEventList();
     ASSERT_EQ(events.size(), 9u);
     EXPECT_STREQ(events[0]->GetID(), "ME_YOGURT");
     EXPECT_STREQ(events[0]->GetName(), "Yogurt");
     EXPECT_EQ(events[0]->GetEventTime(), 9);
-    EXPECT_EQ(events[0]->GetEventNumber(), 21);
-    EXPECT_EQ(events[1]->GetEventNumber(), 32);
-    EXPECT_EQ(events[8]->GetEventNumber(), 50);  // unknown: a number no event uses
-    const struct {
-        const char* id;
-        int number;
-    } cases[] = {{"ME_AMWAY", 25}, {"ME_PRESENT", 37},  {"ME_EXTRA_GOD", 40},
-                 {"ME_BRAWL", 48}, {"ME_BLACKOUT", 49}, {"me_yogurt", 50},
-                 {"", 50}};
-    for (const auto& c : cases) EXPECT_EQ(MiniEvent::EventNumberFromID(c.id), c.number) << c.id;
+    EXPECT_STREQ(events[1]->GetID(), "ME_POLICE");
 }
 
 }  // namespace

@@ -223,6 +223,9 @@ TEST_F(BossTest, CallingInSickWinsTheDayOffOrClosesWithoutACallback) {
         ASSERT_TRUE(Visible(Text("CALL_CAUSE")));
         ASSERT_TRUE(Driver().TapText(Text("LEAVE_CAUSE9")));
         Driver().StepSeconds(5.5f);
+        EXPECT_TRUE(order.empty());  // the outcome waits for the player
+        ASSERT_TRUE(Driver().TapText(Text("OK")));
+        Driver().Step();
         EXPECT_EQ(host.Called("OffDay"), face == 6);
         EXPECT_EQ(order, (std::vector<std::string>{"close"}));
     }

@@ -80,7 +80,6 @@ TEST_F(DispatchTest, EffectsAppliedWhileTheCardIsBuilt) {
         {EventType::SalesPitch, [&] { Game().SetPlayerAsset(GameData::ASSET_MONEY, 30); },
          [&] {
              EXPECT_EQ(Asset(GameData::ASSET_MONEY), 20);
-             EXPECT_EQ(Layer().GetAmount(), -10);
              EXPECT_TRUE(
                  Visible(Filled("MINI_EVENT_CONTENT4", {{"{MONEY}", Money(-10, GameState::SIGN_MINUS)}})));
          },
@@ -108,12 +107,16 @@ TEST_F(DispatchTest, EffectsAppliedWhileTheCardIsBuilt) {
         {EventType::Brawl, [] {}, [&] { EXPECT_TRUE(host.Called("WakeUp")); }, "EVENT"},
         {EventType::Loan, [] {},
          [&] {
-             EXPECT_EQ(Layer().GetAmount(), 100);
              EXPECT_TRUE(
                  Visible(Filled("MINI_EVENT_CONTENT2_S1", {{"{MONEY}", Money(100, GameState::SIGN_NONE)}})));
          },
          "EVENT"},
-        {EventType::Miracle, [] {}, [&] { EXPECT_EQ(Layer().GetAmount(), 100); }, "EVENT"},
+        {EventType::Miracle, [] {},
+         [&] {
+             EXPECT_TRUE(Visible(
+                 Filled("MINI_EVENT_CONTENT13_S1", {{"{MONEY}", Money(100, GameState::SIGN_MINUS)}})));
+         },
+         "EVENT"},
         {EventType::Arrest, [] {}, [] {}, "REGRET"},
         {EventType::Wanted, [] {}, [] {}, "TADA"},
         {EventType::TryLeave, [] {}, [] {}, nullptr},

@@ -1,7 +1,9 @@
 // Excuses and dice, driven as a player: leave at six with the boss in, pick an excuse, watch
 // the die (scripted) and the boss's reaction, and see which callback runs.
 #include "engine/render/label.h"
+#include "events/excuse_odds.h"
 #include "support/event_fixture.h"
+#include "ui/odds_text.h"
 #include "ui/relative_layer.h"
 #include "ui/vs_layer.h"
 
@@ -22,9 +24,31 @@ class ExcusesTest : public EventTest {
         Driver().StepSeconds(1.1f);
         ASSERT_TRUE(Visible(Text("LEAVE_CAUSE")));
     }
-    // The roll, the boss's reaction and the close.
-    void WatchTheOutcome() { Driver().StepSeconds(5.5f); }
+    // The roll and the boss's reaction, which stays until the player goes on; then the close.
+    void WatchTheOutcome() {
+        Driver().StepSeconds(5.5f);
+        EXPECT_TRUE(order.empty()) << "the outcome went before the player went on";
+        GoOn();
+    }
+    void GoOn() {
+        ASSERT_TRUE(Driver().TapText(Text("OK")));
+        Driver().Step();
+    }
     bool Visible(const std::string& text) { return Driver().Visible(Driver().Find(text)); }
+    // The chance the excuse's button says, "" when there is no such button to press.
+    std::string OddsOn(int cause) {
+        const std::string heading = Text("SUCCESS_RATE");
+        std::string odds;
+        Layer().GetContent()->ForEachInDrawOrder([&](engine::Node& node) {
+            auto* button = dynamic_cast<engine::MenuItem*>(&node);
+            if (button == nullptr || button->GetTag() != cause || !button->IsVisibleInTree()) return;
+            button->ForEachInDrawOrder([&](engine::Node& inner) {
+                auto* label = dynamic_cast<engine::Label*>(&inner);
+                if (label && label->GetString().rfind(heading, 0) == 0) odds = label->GetString();
+            });
+        });
+        return odds;
+    }
     void SetSkill(const char* id, int level) { Game().FindSkill(id)->SetLevel(level); }
     int Asset(int id) { return Game().GetPlayerAsset(id); }
 };
@@ -47,7 +71,7 @@ TEST_F(ExcusesTest, FakeColdWinsOnTheNeededFaceAndLosesBelowIt) {
         ASSERT_TRUE(Driver().TapText(Text("LEAVE_CAUSE1")));
         Driver().StepSeconds(0.6f);
         Shot("contest");
-        EXPECT_TRUE(Visible(Text("SUCCESS_RATE") + "\n3/6"));
+        EXPECT_TRUE(Visible(OddsText(3)));
         ASSERT_TRUE(Driver().TapText(Text("OK")));
         Driver().Step();
         EXPECT_EQ(Layer().GetNeededFace(), 4);
@@ -83,10 +107,10 @@ TEST_F(ExcusesTest, AnExcuseWithoutWhatItNeedsSaysWhyAndCannotBePressed) {
 TEST_F(ExcusesTest, NoIsACertainLossWithoutARoll) {
     StandUpToTheBoss();
     ASSERT_TRUE(Driver().TapText(Text("LEAVE_CAUSE8")));
-    EXPECT_EQ(Layer().GetNeededFace(), 99);
+    EXPECT_EQ(Layer().GetNeededFace(), 7);  // no face wins
     EXPECT_FALSE(Visible(Text("LEAVE_CAUSE")));
     EXPECT_EQ(Driver().Find(Text("SUCCESS_DICE")), nullptr);
-    Driver().StepSeconds(1.1f);
+    GoOn();
     EXPECT_EQ(order, (std::vector<std::string>{"failure", "close"}));
 }
 
@@ -98,7 +122,7 @@ TEST_F(ExcusesTest, TheSickExcuseWinsOnFourToSixAndTrainsNothing) {
         ScriptDraws({face - 1});
         StandUpToTheBoss();
         ASSERT_TRUE(Driver().TapText(Text("LEAVE_CAUSE9")));
-        EXPECT_EQ(Layer().GetSelectedCause(), 0);
+        EXPECT_EQ(Layer().GetSelectedCause(), excuse::CAUSE_SICK);
         EXPECT_EQ(Layer().GetNeededFace(), 4);
         Driver().StepSeconds(3.5f);
         EXPECT_EQ(Visible(Text("BOSS_DLG2")), face == 4);
@@ -147,7 +171,7 @@ TEST_F(ExcusesTest, ClosingThePickerGoesBackToTheExcuses) {
     EXPECT_TRUE(Visible(Text("LEAVE_CAUSE")));
     EXPECT_EQ(Game().GetRelativeList().size(), 1u);
     ASSERT_TRUE(Driver().TapText(Text("LEAVE_CAUSE8")));  // and another excuse can be chosen
-    Driver().StepSeconds(1.1f);
+    GoOn();
     EXPECT_EQ(order, (std::vector<std::string>{"failure", "close"}));
 }
 
@@ -169,9 +193,12 @@ TEST_F(ExcusesTest, TheEscapeDollWinsOutrightAndOtherItemsAnswerNothing) {
     Driver().Step();
     EXPECT_FALSE(Items().IsVisible());
     EXPECT_TRUE(host.Called("PrepareToLeave(true)"));
-    EXPECT_EQ(Layer().GetNeededFace(), 0);
+    EXPECT_EQ(Layer().GetNeededFace(), 1);  // every face wins
     EXPECT_EQ(Game().GetItemCount("ITEM_DOLL"), 0);
-    Driver().StepSeconds(1.1f);
+    std::string used = Text("ITEM_USED");
+    used.replace(used.find("{ITEM}"), 6, GameState::getInstance().GetItem("ITEM_DOLL")->GetName());
+    EXPECT_TRUE(Visible(used));  // the outcome says what was spent
+    GoOn();
     EXPECT_EQ(order, (std::vector<std::string>{"success", "close"}));
 }
 
@@ -187,13 +214,13 @@ TEST_F(ExcusesTest, ThreeWinsWithTheCoinTeachTheBossAndShowHisLevelUp) {
         EXPECT_EQ(Layer().GetNeededFace(), 1);
         if (win < 3) {
             EXPECT_EQ(Asset(GameData::ASSET_BOSS_SKILL2_EXP), 3 * win);
-            Driver().StepSeconds(1.1f);
+            GoOn();
             EXPECT_EQ(order, (std::vector<std::string>{"success", "close"}));
             continue;
         }
         EXPECT_EQ(Asset(GameData::ASSET_BOSS_SKILL2), 1);
         EXPECT_EQ(Asset(GameData::ASSET_BOSS_SKILL2_EXP), 0);
-        Driver().StepSeconds(1.1f);
+        GoOn();
         EXPECT_TRUE(Visible(Text("BOSS_DLG3")));
         Shot("boss_regret");
         Driver().StepSeconds(2.0f);
@@ -220,7 +247,7 @@ TEST_F(ExcusesTest, AHopelessContestIsLostWithoutARollAndCancelKeepsTheList) {
     Driver().Step();
     EXPECT_EQ(Layer().GetNeededFace(), 7);
     EXPECT_TRUE(Visible(Text("BOSS_DLG5")));
-    Driver().StepSeconds(1.1f);
+    GoOn();
     EXPECT_EQ(order, (std::vector<std::string>{"failure", "close"}));
     EXPECT_EQ(Asset(GameData::ASSET_BOSS_SKILL3_EXP), 1);
 }
@@ -238,6 +265,70 @@ TEST_F(ExcusesTest, TheFirstListOfExcusesCarriesTheTipOnce) {
     Driver().Step();
     StandUpToTheBoss();
     EXPECT_EQ(Driver().Find(Text("TUTORIAL2")), nullptr);
+}
+
+// Every excuse on the list says its chance out of six, the same way the contest and the
+// relatives say it: what the rule gives, before the excuse is chosen.
+TEST_F(ExcusesTest, EveryExcuseSaysItsChanceTheSameWay) {
+    for (GameSetting::Language language :
+         {GameSetting::LANGUAGE_KOR, GameSetting::LANGUAGE_ENG, GameSetting::LANGUAGE_JPN}) {
+        SCOPED_TRACE(GameSetting::GetLanguageID(language));
+        Boot(language);
+        Game().TutorialDone(1);
+        host.sick = true;
+        SetSkill("S_ACTING", 1);  // 1 - 0 + 3
+        SetSkill("S_THROW_COIN", 2);
+        Game().AddRelative(0, 65);
+        Game().AddRelative(1, 45);
+        Game().AddItem("ITEM_DOLL", 1);
+        StandUpToTheBoss();
+        Shot("excuse_odds");
+        const struct {
+            int cause, chance;
+        } cases[] = {
+            {excuse::CAUSE_ACTING, 4},   {excuse::CAUSE_COIN, 5},
+            {excuse::CAUSE_RELATIVE, 3},  // the best relative
+            {excuse::CAUSE_ITEM, 6},     {excuse::CAUSE_SICK, 3},
+            {excuse::CAUSE_NO, 0},
+        };
+        for (const auto& c : cases) EXPECT_EQ(OddsOn(c.cause), OddsText(c.chance)) << c.cause;
+        // An excuse the worker cannot give says why instead.
+        EXPECT_EQ(OddsOn(excuse::CAUSE_TELEPORT), "");
+
+        ASSERT_TRUE(Driver().TapText(Text("LEAVE_CAUSE3")));
+        Driver().StepSeconds(0.6f);
+        EXPECT_TRUE(Visible(OddsText(5)));
+        ASSERT_TRUE(Driver().TapText(Text("CANCEL")));
+        ASSERT_TRUE(Driver().TapText(Text("LEAVE_CAUSE2")));
+        Driver().TapAt(640 / 2.0f - 240, 1136 / 2.0f + 380);  // the first relative, 65
+        EXPECT_TRUE(Visible(OddsText(3)));
+        Shot("relative_odds");
+    }
+}
+
+// The outcome of a roll stays until the player goes on: neither time nor taps where the die
+// turned take it away.
+TEST_F(ExcusesTest, AnOutcomeStaysUntilThePlayerGoesOn) {
+    ScriptDraws({2});  // a three, where four is needed
+    SetSkill("S_ACTING", 1);
+    Game().SetPlayerAsset(GameData::ASSET_BOSS_SKILL1, 1);
+    StandUpToTheBoss();
+    ASSERT_TRUE(Driver().TapText(Text("LEAVE_CAUSE1")));
+    ASSERT_TRUE(Driver().TapText(Text("OK")));
+    Driver().StepSeconds(4.0f);
+    std::string goal = Text("SUCCESS_DICE");
+    goal.replace(goal.find("{NUMBER}"), 8, "4");
+    for (int tap = 0; tap < 5; ++tap) {
+        Driver().TapAt(640 / 2.0f, 250);          // the die
+        Driver().TapAt(640 / 2.0f, 1136 / 2.0f);  // the boss
+    }
+    Driver().StepSeconds(10.0f);
+    EXPECT_TRUE(order.empty());
+    EXPECT_TRUE(Visible(goal));  // the roll's goal and its die stay beside the outcome
+    EXPECT_EQ(Layer().GetShownFace(), 3);
+    Shot("outcome_waits");
+    GoOn();
+    EXPECT_EQ(order, (std::vector<std::string>{"failure", "close"}));
 }
 
 }  // namespace

@@ -110,6 +110,8 @@ TEST_F(EventLayerTest, TheLostConfrontationsJinglePlaysOnPastTheClose) {
     // Held, so it cannot end by itself while the frames run faster than the clock.
     audio.Pause(jingle);
     Driver().StepSeconds(1.2f);
+    ASSERT_TRUE(Driver().TapText(Text("OK")));
+    Driver().Step();
     ASSERT_EQ(order, (std::vector<std::string>{"failure", "close"}));
     EXPECT_FALSE(Layer().IsVisible());
     EXPECT_TRUE(Layer().GetPlayedEffects().empty());

@@ -67,6 +67,8 @@ TEST_F(PoliceTest, RunningAwayWonLetsTheWorkerGoHome) {
     Driver().TapAt(ItemLayerBase::SlotPosition(0).x, ItemLayerBase::SlotPosition(0).y);
     ASSERT_TRUE(Driver().TapText(Text("USE")));
     Driver().StepSeconds(3);
+    ASSERT_TRUE(Driver().TapText(Text("OK")));  // the outcome stays until the player goes on
+    Driver().Step();
     EXPECT_TRUE(host.Called("PrepareToLeave(false)"));
     EXPECT_TRUE(host.queue.empty());
     EXPECT_EQ(order, (std::vector<std::string>{"close"}));  // the record's own success is replaced
@@ -78,6 +80,8 @@ TEST_F(PoliceTest, RunningAwayLostLeadsToTheArrest) {
     ASSERT_TRUE(Answer(0));
     Excuse("LEAVE_CAUSE8");  // no excuse: a certain loss
     Driver().StepSeconds(3);
+    ASSERT_TRUE(Driver().TapText(Text("OK")));
+    Driver().Step();
     EXPECT_FALSE(host.Called("PrepareToLeave(false)"));
     EXPECT_EQ(host.QueuedTypes(), (std::vector<int>{ToInt(EventType::Arrest)}));
     EXPECT_EQ(order, (std::vector<std::string>{"close"}));

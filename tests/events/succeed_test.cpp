@@ -27,7 +27,7 @@ class SucceedTest : public EventTest {
     }
     void Offer() {
         EventData offer(ToInt(EventType::SucceedOffer), 0);
-        offer.onClose = [this] { host.SucceedEnd(); };
+        offer.onClose = [this] { host.calls.push_back("SucceedEnd"); };
         Show(offer);
     }
     std::string Question() {

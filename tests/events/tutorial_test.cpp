@@ -136,11 +136,11 @@ TEST_F(TutorialOfferTest, AFirstRunIsOfferedTheTourOnceAndNeverAgainOnceAnswered
     Boot(options);
     Enter();
     ASSERT_TRUE(WaitForEvent());
-    EXPECT_EQ(Main().GetEventLayer()->GetEventType(), ToInt(EventType::TutorialOffer));
+    EXPECT_EQ(Main().GetScreen<EventLayer>()->GetEventType(), ToInt(EventType::TutorialOffer));
     EXPECT_TRUE(Game().IsTutorialDone(0));
     ASSERT_TRUE(Driver().TapText(GameState::getInstance().GetSystemString("NO")));
     Driver().Step(3);
-    EXPECT_FALSE(Main().GetEventLayer()->IsVisible());
+    EXPECT_FALSE(Main().GetScreen<EventLayer>()->IsVisible());
 
     // The run was saved with the offer answered: opened again, it offers nothing.
     GameState::getInstance().CreateGame();
@@ -161,7 +161,7 @@ TEST_F(TutorialOfferTest, ASucceedingRunGetsNoTour) {
     for (int frame = 0; frame < 30; ++frame) {
         Driver().Step();
         ASSERT_FALSE(HasQueued(EventType::TutorialOffer));
-        ASSERT_NE(Main().GetEventLayer()->GetEventType(), ToInt(EventType::TutorialOffer));
+        ASSERT_NE(Main().GetScreen<EventLayer>()->GetEventType(), ToInt(EventType::TutorialOffer));
     }
 }
 

@@ -17,29 +17,29 @@ class GameMainClockTest : public GameMainTest {};
 TEST_F(GameMainClockTest, AnHourPassesOnTheSixtyFirstFrameAndTheSurplusCarriesOver) {
     Start();
     // Entering drew one frame already.
-    ASSERT_EQ(Main().GetClock()->GetTime(), 0);
+    ASSERT_EQ(Main().GetStage().clock->GetTime(), 0);
     Driver().Step(59);
-    EXPECT_EQ(Main().GetClock()->GetHour(), 0);
+    EXPECT_EQ(Main().GetStage().clock->GetHour(), 0);
     Driver().Step(1);
-    EXPECT_EQ(Main().GetClock()->GetHour(), 1);
+    EXPECT_EQ(Main().GetStage().clock->GetHour(), 1);
     // 1/60 s of surplus stays: the next hour again takes sixty frames.
     Driver().Step(59);
-    EXPECT_EQ(Main().GetClock()->GetHour(), 1);
+    EXPECT_EQ(Main().GetStage().clock->GetHour(), 1);
     Driver().Step(1);
-    EXPECT_EQ(Main().GetClock()->GetHour(), 2);
+    EXPECT_EQ(Main().GetStage().clock->GetHour(), 2);
 }
 
 TEST_F(GameMainClockTest, SpeedThreeGivesAnHourEveryTwentyFramesAndSpeedsUpTheStage) {
     Start();
-    Main().ChangeSpeed();
-    Main().ChangeSpeed();
+    Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
+    Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
     EXPECT_EQ(Main().GetSpeed(), 3);
-    EXPECT_EQ(Main().GetAnimationClock()->GetTimeScale(), 3);
-    EXPECT_STREQ(Main().GetMenuBar()->GetSpeedPicture(), "MENU_3X");
+    EXPECT_EQ(Main().GetStage().animationClock->GetTimeScale(), 3);
+    EXPECT_STREQ(Main().GetStage().menuBar->GetSpeedPicture(), "MENU_3X");
     // The sleeper's blinking "ZZZ" (shown 1 s, hidden 0.5 s) blinks three times as fast.
     Main().SetRedraw();
     Main().RefreshState();
-    engine::Node* zzz = Main().GetStageNode()->GetChildByName("ZZZ");
+    engine::Node* zzz = Main().GetStage().stage->GetChildByName("ZZZ");
     ASSERT_NE(zzz, nullptr);
     // Entering drew one frame at speed 1: 1/60 is in the accumulator.
     int before = Clock();
@@ -49,30 +49,31 @@ TEST_F(GameMainClockTest, SpeedThreeGivesAnHourEveryTwentyFramesAndSpeedsUpTheSt
     Driver().Step(1);
     EXPECT_EQ(Clock(), before + 1);
     Driver().Step(2);  // 22 frames: 0.37 s, 1.1 s on the stage's clock
-    EXPECT_EQ(Main().GetStageNode()->GetChildByName("ZZZ"), zzz);
+    EXPECT_EQ(Main().GetStage().stage->GetChildByName("ZZZ"), zzz);
     EXPECT_FALSE(zzz->IsVisible());
     Driver().Step(9);  // 1.55 s on the stage's clock
     EXPECT_TRUE(zzz->IsVisible());
     Driver().Step(20 * 5 - 11);
     EXPECT_EQ(Clock(), before + 6);
 
-    Main().ChangeSpeed();
+    Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
     EXPECT_EQ(Main().GetSpeed(), 1);
-    EXPECT_EQ(Main().GetAnimationClock()->GetTimeScale(), 1);
-    EXPECT_STREQ(Main().GetMenuBar()->GetSpeedPicture(), "MENU_1X");
+    EXPECT_EQ(Main().GetStage().animationClock->GetTimeScale(), 1);
+    EXPECT_STREQ(Main().GetStage().menuBar->GetSpeedPicture(), "MENU_1X");
 }
 
 TEST_F(GameMainClockTest, ALongFramePassesOneHourAndTheRestOneAFrame) {
     Start();
-    Main().ChangeSpeed();
-    Main().ChangeSpeed();
+    Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
+    Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
     int before = Clock();
-    Main().Step(5.0f);  // 15 hours and the 1/60 s of the entering frame gathered
+    engine::Director& director = engine::Director::Get();
+    director.Step(5.0f);  // 15 hours and the 1/60 s of the entering frame gathered
     EXPECT_EQ(Clock(), before + 1);
-    for (int i = 0; i < 14; ++i) Main().Step(0);
+    for (int i = 0; i < 14; ++i) director.Step(0);
     EXPECT_EQ(Clock(), before + 15);
     // What is left no longer exceeds 1.0.
-    Main().Step(0);
+    director.Step(0);
     EXPECT_EQ(Clock(), before + 15);
 }
 
@@ -84,13 +85,13 @@ TEST_F(GameMainClockTest, TimeStandsStillWhileAnEventWaitsOrShowsWhileAQuestionI
     Main().AddEvent(ToInt(EventType::Summer), -1);
     int before = Clock();
     Driver().Step(1);
-    EXPECT_TRUE(Main().GetEventLayer()->IsVisible());
+    EXPECT_TRUE(Main().GetScreen<EventLayer>()->IsVisible());
     EXPECT_EQ(Main().GetEventQueue().size(), 1u);
     Driver().Step(120);
     EXPECT_EQ(Clock(), before);
     CloseEvent();
     Driver().Step(1);
-    EXPECT_TRUE(Main().GetEventLayer()->IsVisible());
+    EXPECT_TRUE(Main().GetScreen<EventLayer>()->IsVisible());
     EXPECT_TRUE(Main().GetEventQueue().empty());
     CloseEvent();
     EXPECT_EQ(Clock(), before);
@@ -107,7 +108,7 @@ TEST_F(GameMainClockTest, TimeStandsStillWhileAnEventWaitsOrShowsWhileAQuestionI
     before = Clock();
     GameState::getInstance().PauseGame();
     Driver().Step(120);
-    for (int i = 0; i < 5; ++i) Main().Step(2.0f);
+    for (int i = 0; i < 5; ++i) engine::Director::Get().Step(2.0f);
     EXPECT_EQ(Clock(), before);
     GameState::getInstance().ResumeGame();
     PassHours(1);
@@ -126,20 +127,20 @@ TEST_F(GameMainClockTest, EachModalScreenHoldsTheClockUntilItCloses) {
     };
     GameMain& main = Main();
     const Screen screens[] = {
-        {"abilities", [&] { main.ShowAbility(); }, [&] { return main.GetAbilityLayer(); },
-         [&] { main.GetAbilityLayer()->Close(); }},
-        {"skills", [&] { main.ShowSkill(); }, [&] { return main.GetSkillLayer(); },
-         [&] { main.GetSkillLayer()->Close(); }},
-        {"items", [&] { main.ShowItem(); }, [&] { return main.GetItemLayer(); },
-         [&] { main.GetItemLayer()->Close(); }},
-        {"system menu", [&] { main.System(); }, [&] { return main.GetSystemLayer(); },
-         [&] { main.GetSystemLayer()->Close(); }},
+        {"abilities", [&] { main.RunCommand(MenuBarLayer::COMMAND_ABILITY); },
+         [&] { return main.GetScreen<AbilityLayer>(); }, [&] { main.GetScreen<AbilityLayer>()->Close(); }},
+        {"skills", [&] { main.RunCommand(MenuBarLayer::COMMAND_SKILL); },
+         [&] { return main.GetScreen<SkillLayer>(); }, [&] { main.GetScreen<SkillLayer>()->Close(); }},
+        {"items", [&] { main.RunCommand(MenuBarLayer::COMMAND_ITEM); },
+         [&] { return main.GetScreen<ItemLayer>(); }, [&] { main.GetScreen<ItemLayer>()->Close(); }},
+        {"system menu", [&] { main.RunCommand(MenuBarLayer::COMMAND_SYSTEM); },
+         [&] { return main.GetScreen<SystemLayer>(); }, [&] { main.GetScreen<SystemLayer>()->Close(); }},
         {"weekly account",
          [&] {
-             main.GetResultLayer()->Refresh();
-             main.GetResultLayer()->SetVisible(true);
+             main.GetScreen<ResultLayer>()->Refresh();
+             main.GetScreen<ResultLayer>()->SetVisible(true);
          },
-         [&] { return main.GetResultLayer(); }, [&] { main.GetResultLayer()->Close(); }},
+         [&] { return main.GetScreen<ResultLayer>(); }, [&] { main.GetScreen<ResultLayer>()->Close(); }},
     };
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.name);
@@ -162,15 +163,15 @@ TEST_F(GameMainClockTest, MidnightChangesTheDayBeforeTheHourZeroRules) {
     GameData& game = Boot();
     game.SetDay(2);
     Enter();
-    Main().GetClock()->SetTime(23, 0);
+    Main().GetStage().clock->SetTime(23, 0);
     Main().NextTime();
-    EXPECT_EQ(Main().GetClock()->GetTime(), 0);
-    EXPECT_TRUE(Main().GetClock()->GetAmSign()->IsVisible());
+    EXPECT_EQ(Main().GetStage().clock->GetTime(), 0);
+    EXPECT_TRUE(Main().GetStage().clock->GetAmSign()->IsVisible());
     EXPECT_EQ(game.GetDay(), 3);
-    EXPECT_EQ(Main().GetBossStartHour(), 11);  // week 1: the boss leaves at 16:00
-    EXPECT_FALSE(Main().IsDayBannerShown());
+    EXPECT_EQ(Main().GetDay().bossStartHour, 11);  // week 1: the boss leaves at 16:00
+    EXPECT_FALSE(Main().GetDay().dayBannerShown);
     Driver().Step(1);
-    EXPECT_TRUE(Main().IsDayBannerShown());
+    EXPECT_TRUE(Main().GetDay().dayBannerShown);
     EXPECT_NE(Driver().Find("DayBanner"), nullptr);
     Driver().StepSeconds(1.6f);
     EXPECT_EQ(Driver().Find("DayBanner"), nullptr);
@@ -185,20 +186,20 @@ TEST_F(GameMainClockTest, TheWeekIsSettledBeforeTheDayAdvancesAndTheAccountHolds
     int wages = game.GetPlayerAsset(GameData::ASSET_KALVEXA);
     int pay = game.GetPay();
     Enter();
-    Main().GetClock()->SetTime(23, 0);
+    Main().GetStage().clock->SetTime(23, 0);
     Main().NextTime();
     EXPECT_EQ(game.GetDay(), 7);
     EXPECT_EQ(game.GetRecentInterest(), 5);
     EXPECT_EQ(game.GetPlayerAsset(GameData::ASSET_KALVEXA), wages + pay);
     EXPECT_EQ(game.GetPlayerAsset(GameData::ASSET_MONEY), 500 - 50 + 5);
-    EXPECT_TRUE(Main().GetResultLayer()->IsVisible());
+    EXPECT_TRUE(Main().GetScreen<ResultLayer>()->IsVisible());
     // Day 6 ending is no lottery day.
     EXPECT_TRUE(Main().GetEventQueue().empty());
 
     int before = Clock();
     Driver().Step(180);
     EXPECT_EQ(Clock(), before);
-    EXPECT_TRUE(Main().GetResultLayer()->IsVisible());
+    EXPECT_TRUE(Main().GetScreen<ResultLayer>()->IsVisible());
 }
 
 TEST_F(GameMainClockTest, TheEndOfDayFiveWithALotteryTicketDrawsTheLottery) {
@@ -206,7 +207,8 @@ TEST_F(GameMainClockTest, TheEndOfDayFiveWithALotteryTicketDrawsTheLottery) {
     game.SetDay(5);
     game.AddItem("ITEM_LOTTO");
     Enter();
-    Main().NextDay();
+    Main().GetStage().clock->SetTime(23, 0);
+    Main().NextTime();  // midnight: the day ends
     ASSERT_EQ(Main().GetEventQueue().size(), 1u);
     EXPECT_EQ(Main().GetEventQueue().front().type, ToInt(EventType::Lotto));
     EXPECT_EQ(Main().GetEventQueue().front().value, -1);
@@ -226,18 +228,15 @@ TEST_F(GameMainClockTest, TheBossKeepsFixedHoursInTheFirstWeeksAndNoneInTheLast)
     };
     for (const BossDay& expected : days) {
         game.SetDay((expected.week - 1) * 7 + expected.day);
-        Main().RandomBossTime();
-        EXPECT_EQ(Main().GetBossStartHour(), expected.start)
-            << "week " << expected.week << " day " << expected.day;
-        EXPECT_EQ(Main().GetBossEndHour(), expected.end)
-            << "week " << expected.week << " day " << expected.day;
+        BossHours hours = DrawBossHours(game);
+        EXPECT_EQ(hours.start, expected.start) << "week " << expected.week << " day " << expected.day;
+        EXPECT_EQ(hours.end, expected.end) << "week " << expected.week << " day " << expected.day;
     }
     // Later weeks: a third of the days early.
     game.SetDay(10 * 7);
     for (int draw : {0, 1, 2}) {
         SetRandomSource([draw](int) { return draw; });
-        Main().RandomBossTime();
-        EXPECT_EQ(Main().GetBossStartHour(), draw == 0 ? 11 : 14);
+        EXPECT_EQ(DrawBossHours(game).start, draw == 0 ? 11 : 14);
     }
 }
 

@@ -1,5 +1,6 @@
 // A working day hour by hour on the shipped content, and the rules at their edges: the
 // commute and meals by money, hunger and work that kill, the weekend, the year's end.
+#include "state/difficulty_rules.h"
 #include "support/game_main_fixture.h"
 
 namespace {
@@ -9,7 +10,7 @@ class GameMainDayTest : public GameMainTest {
     // One hour through the rules alone, as the step passes it.
     void Hour() { Main().NextTime(); }
     void HoursUntil(int hour) {
-        while (Main().GetClock()->GetHour() != hour) Hour();
+        while (Main().GetStage().clock->GetHour() != hour) Hour();
     }
     std::vector<int> Queued() {
         std::vector<int> types;
@@ -30,9 +31,9 @@ struct Expected {
 TEST_F(GameMainDayTest, TheFirstTwoWorkdaysRunTheirWholeCycleHourByHour) {
     Start();
     ASSERT_EQ(Game().GetDay(), 0);
-    ASSERT_EQ(Main().GetBossEndHour(), 16);
-    Main().ChangeSpeed();
-    Main().ChangeSpeed();
+    ASSERT_EQ(Main().GetDay().bossEndHour, 16);
+    Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
+    Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
     // Hours since the run began. Sleep heals one an hour up to the maximum of 50, a meal
     // costs 5, the subway 2, an hour at the desk 1 health, an hour of rest gives 2 points.
     const Expected hours[] = {
@@ -64,21 +65,21 @@ TEST_F(GameMainDayTest, TheFirstTwoWorkdaysRunTheirWholeCycleHourByHour) {
     for (const Expected& hour : hours) {
         PassHours(hour.hour - Clock());
         SCOPED_TRACE("hour " + std::to_string(hour.hour));
-        EXPECT_EQ(Main().GetState(), hour.state);
-        EXPECT_EQ(Main().GetCurrentSpot(), hour.spot);
+        EXPECT_EQ(Main().GetDay().state, hour.state);
+        EXPECT_EQ(Main().GetDay().spot, hour.spot);
         EXPECT_EQ(Money(), hour.money);
         EXPECT_EQ(Health(), hour.health);
         EXPECT_EQ(Game().GetPlayerAsset(GameData::ASSET_EXTRA), hour.extra);
         EXPECT_EQ(Game().GetPlayerAsset(GameData::ASSET_HUNGRY), 0);
         // At six the boss has long gone: the worker gets ready and leaves at the next hour.
         bool sixOClock = hour.hour % 24 == 18;
-        EXPECT_EQ(Main().IsPrepareToLeave(), sixOClock);
+        EXPECT_EQ(Main().GetDay().prepareToLeave, sixOClock);
         if (sixOClock) {
-            EXPECT_EQ(Main().GetNoticeLabel()->GetString(),
+            EXPECT_EQ(Main().GetStage().notice->GetString(),
                       GameState::getInstance().GetSystemString("WORK_END_TIME"));
         }
         EXPECT_TRUE(Main().GetEventQueue().empty());
-        EXPECT_FALSE(Main().GetEventLayer()->IsVisible());
+        EXPECT_FALSE(Main().GetScreen<EventLayer>()->IsVisible());
     }
     EXPECT_EQ(Game().GetDay(), 2);
 }
@@ -87,22 +88,22 @@ TEST_F(GameMainDayTest, ADayOffGoesToTheWeekendScreenAtEightAndEndsThere) {
     GameData& game = Fresh();
     game.SetDay(5);
     Enter();
-    EXPECT_TRUE(Main().IsOffDay());
+    EXPECT_TRUE(Main().GetDay().offDay);
     HoursUntil(7);
-    EXPECT_EQ(Main().GetState(), STATE_MEAL);
+    EXPECT_EQ(Main().GetDay().state, STATE_MEAL);
     EXPECT_TRUE(Queued().empty());  // no weekend work in week 1
     int money = Money(), health = Health();
     Hour();
     EXPECT_EQ(Queued(), std::vector<int>{ToInt(EventType::Weekend)});
     EXPECT_EQ(Money(), money);
     EXPECT_EQ(Health(), health);
-    EXPECT_EQ(Main().GetCurrentSpot(), SPOT_HOME);
+    EXPECT_EQ(Main().GetDay().spot, SPOT_HOME);
     ASSERT_TRUE(WaitForEvent());
     CloseEvent();
     // The weekend screen's close ends the day: the next starts at 00:00.
     EXPECT_EQ(game.GetDay(), 6);
-    EXPECT_EQ(Main().GetClock()->GetTime(), 0);
-    EXPECT_EQ(Main().GetState(), STATE_SLEEP);
+    EXPECT_EQ(Main().GetStage().clock->GetTime(), 0);
+    EXPECT_EQ(Main().GetDay().state, STATE_SLEEP);
 }
 
 TEST_F(GameMainDayTest, WeekendWorkComesByChanceFromWeekTwoAndMakesTheDayAWorkday) {
@@ -114,11 +115,11 @@ TEST_F(GameMainDayTest, WeekendWorkComesByChanceFromWeekTwoAndMakesTheDayAWorkda
     EXPECT_EQ(Queued(), std::vector<int>{ToInt(EventType::WeekendWork)});
     Main().WorkDay();
     Hour();
-    EXPECT_EQ(Main().GetCurrentSpot(), SPOT_TO_WORK);
-    EXPECT_EQ(Main().GetState(), STATE_SUBWAY);
+    EXPECT_EQ(Main().GetDay().spot, SPOT_TO_WORK);
+    EXPECT_EQ(Main().GetDay().state, STATE_SUBWAY);
     // The boss is never in on the weekend.
     Hour();
-    EXPECT_EQ(Main().GetCurrentSpot(), SPOT_OFFICE);
+    EXPECT_EQ(Main().GetDay().spot, SPOT_OFFICE);
     HoursUntil(15);
     EXPECT_FALSE(Main().IsExistBoss());
 }
@@ -135,25 +136,25 @@ TEST_F(GameMainDayTest, ABrawlAtElevenKeepsTheWorkerAwakeUntilTheMorning) {
     ASSERT_TRUE(WaitForEvent());
     ASSERT_TRUE(Driver().TapText(GameState::getInstance().GetSystemString("DAMN")));
     Driver().Step(2);
-    ASSERT_FALSE(Main().GetEventLayer()->IsVisible());
-    EXPECT_TRUE(Main().IsWakeUp());
+    ASSERT_FALSE(Main().GetScreen<EventLayer>()->IsVisible());
+    EXPECT_TRUE(Main().GetDay().wakeUp);
     game.SetPlayerAsset(GameData::ASSET_HEALTH, 30);
     int extra = game.GetPlayerAsset(GameData::ASSET_EXTRA);
     for (int hour = 0; hour <= 6; ++hour) {
         Hour();
         SCOPED_TRACE("hour " + std::to_string(hour));
-        ASSERT_EQ(Main().GetClock()->GetHour(), hour);
-        EXPECT_EQ(Main().GetState(), STATE_REST);
+        ASSERT_EQ(Main().GetStage().clock->GetHour(), hour);
+        EXPECT_EQ(Main().GetDay().state, STATE_REST);
         EXPECT_EQ(game.GetPlayerAsset(GameData::ASSET_EXTRA), extra + 2 * (hour + 1));
         EXPECT_EQ(Health(), 30);
     }
     EXPECT_EQ(game.GetDay(), 1);
     Hour();
-    EXPECT_EQ(Main().GetState(), STATE_MEAL);
-    EXPECT_FALSE(Main().IsWakeUp());
+    EXPECT_EQ(Main().GetDay().state, STATE_MEAL);
+    EXPECT_FALSE(Main().GetDay().wakeUp);
     HoursUntil(0);
     Hour();
-    EXPECT_EQ(Main().GetState(), STATE_SLEEP);
+    EXPECT_EQ(Main().GetDay().state, STATE_SLEEP);
 }
 
 // A day called in sick is spent at home like a weekend: the weekend screen at eight.
@@ -161,15 +162,15 @@ TEST_F(GameMainDayTest, ADayTakenOffGoesToTheWeekendScreenAtEight) {
     Fresh();
     Enter();
     HoursUntil(7);
-    ASSERT_FALSE(Main().IsOffDay());
+    ASSERT_FALSE(Main().GetDay().offDay);
     Main().OffDay();
     Hour();
     EXPECT_EQ(Queued(), std::vector<int>{ToInt(EventType::Weekend)});
-    EXPECT_EQ(Main().GetCurrentSpot(), SPOT_HOME);
+    EXPECT_EQ(Main().GetDay().spot, SPOT_HOME);
     ASSERT_TRUE(WaitForEvent());
     CloseEvent();
     EXPECT_EQ(Game().GetDay(), 1);
-    EXPECT_FALSE(Main().IsOffDay());
+    EXPECT_FALSE(Main().GetDay().offDay);
 }
 
 struct MoneyCase {
@@ -195,12 +196,12 @@ TEST_F(GameMainDayTest, TheCommuteAndTheMealsFollowTheMoneyLeft) {
         HoursUntil(7);
         game.SetPlayerAsset(GameData::ASSET_MONEY, c.money);
         Hour();
-        EXPECT_EQ(Main().GetState(), c.commute);
+        EXPECT_EQ(Main().GetDay().state, c.commute);
         EXPECT_EQ(Money(), c.moneyAfterCommute);
         HoursUntil(12);
-        EXPECT_EQ(Main().GetState(), c.lunch);
+        EXPECT_EQ(Main().GetDay().state, c.lunch);
         EXPECT_EQ(game.GetPlayerAsset(GameData::ASSET_HUNGRY), c.lunch == STATE_NO_MEAL ? 1 : 0);
-        EXPECT_EQ(Main().GetMealCost(), 5 - c.cooking);
+        EXPECT_EQ(game.GetMealCost(), 5 - c.cooking);
     }
 }
 
@@ -212,7 +213,7 @@ TEST_F(GameMainDayTest, HungerAtItsLimitStarvesTheWorker) {
     game.SetPlayerAsset(GameData::ASSET_HUNGRY, game.GetHungryMax() - 1);
     Main().AddEvent(ToInt(EventType::Dung), -1);
     Hour();
-    EXPECT_EQ(Main().GetState(), STATE_NO_MEAL);
+    EXPECT_EQ(Main().GetDay().state, STATE_NO_MEAL);
     ASSERT_EQ(Main().GetEventQueue().size(), 1u);
     EXPECT_EQ(Main().GetEventQueue().front().type, ToInt(EventType::Death));
     EXPECT_EQ(Main().GetEventQueue().front().value, 4);
@@ -237,7 +238,7 @@ TEST_F(GameMainDayTest, HealthRunningOutKillsAtTheDeskOnTheWayAndAtTheDinner) {
         game.SetPlayerAsset(GameData::ASSET_MONEY, 0);
         game.SetPlayerAsset(GameData::ASSET_HEALTH, 10);
         Hour();
-        EXPECT_EQ(Main().GetState(), STATE_WALK);
+        EXPECT_EQ(Main().GetDay().state, STATE_WALK);
         EXPECT_EQ(Main().GetEventQueue().back().type, ToInt(EventType::Death));
         EXPECT_EQ(Main().GetEventQueue().back().value, 2);
     }
@@ -277,7 +278,7 @@ TEST_F(GameMainDayTest, TheBossInAtSixQueuesTheConfrontationAndALossKeepsTheWork
         if (step != 2) game.TutorialDone(step);
     }
     Enter();
-    ASSERT_EQ(Main().GetBossEndHour(), 23);
+    ASSERT_EQ(Main().GetDay().bossEndHour, 23);
     HoursUntil(17);
     size_t waiting = Main().GetEventQueue().size();  // the day's mini event may wait too
     Hour();
@@ -286,26 +287,26 @@ TEST_F(GameMainDayTest, TheBossInAtSixQueuesTheConfrontationAndALossKeepsTheWork
     EXPECT_EQ(confrontation.type, ToInt(EventType::TryLeave));
     EXPECT_TRUE(confrontation.onSuccess && confrontation.onFailure);
     EXPECT_FALSE(confrontation.onClose);
-    EXPECT_FALSE(Main().IsPrepareToLeave());
+    EXPECT_FALSE(Main().GetDay().prepareToLeave);
     // The boss wins: the first loss explains itself once.
     confrontation.onFailure();
     EXPECT_EQ(Main().GetEventQueue().back().type, ToInt(EventType::TutorialTip3));
     EXPECT_TRUE(game.IsTutorialDone(2));
-    Main().FailLeave();
+    confrontation.onFailure();  // a second loss explains nothing more
     EXPECT_EQ(Main().GetEventQueue().size(), waiting + 2);
 
     Hour();  // 19:00: dinner at the desk
-    EXPECT_EQ(Main().GetState(), STATE_MEAL);
-    EXPECT_EQ(Main().GetCurrentSpot(), SPOT_OFFICE);
+    EXPECT_EQ(Main().GetDay().state, STATE_MEAL);
+    EXPECT_EQ(Main().GetDay().spot, SPOT_OFFICE);
     HoursUntil(23);
-    EXPECT_EQ(Main().GetState(), STATE_DESK);
-    EXPECT_FALSE(Main().IsPrepareToLeave());
+    EXPECT_EQ(Main().GetDay().state, STATE_DESK);
+    EXPECT_FALSE(Main().GetDay().prepareToLeave);
     // Past midnight the boss's day is over, and every hour at the desk offers the taxi.
     Hour();
-    EXPECT_EQ(Main().GetState(), STATE_DESK);
+    EXPECT_EQ(Main().GetDay().state, STATE_DESK);
     EXPECT_EQ(Main().GetEventQueue().back().type, ToInt(EventType::Taxi));
     Main().ChangeState(SPOT_TO_HOME, STATE_TAXI);
-    EXPECT_EQ(Main().GetState(), STATE_TAXI);
+    EXPECT_EQ(Main().GetDay().state, STATE_TAXI);
 }
 
 TEST_F(GameMainDayTest, ANightAtTheDeskIntoTheWeekendEndsAtFive) {
@@ -317,11 +318,11 @@ TEST_F(GameMainDayTest, ANightAtTheDeskIntoTheWeekendEndsAtFive) {
     EXPECT_EQ(Main().GetEventQueue().size(), 5u);  // the taxi offered at 00:00 to 04:00
     Main().RemoveEvent(ToInt(EventType::Taxi));
     Hour();
-    EXPECT_EQ(Main().GetClock()->GetHour(), 5);
-    EXPECT_TRUE(Main().IsPrepareToLeave());
+    EXPECT_EQ(Main().GetStage().clock->GetHour(), 5);
+    EXPECT_TRUE(Main().GetDay().prepareToLeave);
     EXPECT_TRUE(Main().GetEventQueue().empty());
     Hour();
-    EXPECT_EQ(Main().GetCurrentSpot(), SPOT_TO_HOME);
+    EXPECT_EQ(Main().GetDay().spot, SPOT_TO_HOME);
 }
 
 TEST_F(GameMainDayTest, CompanyDinnersFallOnThursdaysFromWeekFourAndWednesdaysFromWeekTen) {
@@ -338,7 +339,7 @@ TEST_F(GameMainDayTest, CompanyDinnersFallOnThursdaysFromWeekFourAndWednesdaysFr
         game.SetDay((d.week - 1) * 7 + d.day);
         SetRandomSource([](int) { return 1; });  // after week 4: the boss stays late
         Enter();
-        ASSERT_EQ(Main().GetBossEndHour(), 23);
+        ASSERT_EQ(Main().GetDay().bossEndHour, 23);
         HoursUntil(18);
         ASSERT_FALSE(Main().GetEventQueue().empty());
         EXPECT_EQ(Main().GetEventQueue().back().type,
@@ -347,7 +348,8 @@ TEST_F(GameMainDayTest, CompanyDinnersFallOnThursdaysFromWeekFourAndWednesdaysFr
 }
 
 TEST_F(GameMainDayTest, ACompanyDinnerLastsItsStatedHours) {
-    for (int week = 1; week <= 60; ++week) EXPECT_EQ(GameMain::DinnerHours(week), std::min(week / 5 + 1, 10));
+    for (int week = 1; week <= 60; ++week)
+        EXPECT_EQ(difficulty_rules::DinnerHours(Difficulty::Normal, week), std::min(week / 5 + 1, 10));
     struct DinnerCase {
         int week;
         int hours;
@@ -365,25 +367,27 @@ TEST_F(GameMainDayTest, ACompanyDinnerLastsItsStatedHours) {
         Enter();
         HoursUntil(18);
         ASSERT_TRUE(HasQueued(EventType::CompanyDinner));
+        const EventData dinner = Main().GetEventQueue().back();
+        ASSERT_EQ(dinner.type, ToInt(EventType::CompanyDinner));
         Main().RemoveEvent(ToInt(EventType::CompanyDinner));
         int health = Health();
-        Main().FailLeaveFromDinner();
-        EXPECT_EQ(Main().GetDinnerHoursLeft(), c.hours);
+        dinner.onFailure();  // the excuse lost: he goes along
+        EXPECT_EQ(Main().GetDay().dinnerHoursLeft, c.hours);
         int charged = 1;
-        while (Main().GetState() == STATE_DINNER && !HasQueued(EventType::Taxi) && charged < 20) {
+        while (Main().GetDay().state == STATE_DINNER && !HasQueued(EventType::Taxi) && charged < 20) {
             int before = Health();
             Hour();
             if (Health() == before - 5) ++charged;
         }
         EXPECT_EQ(charged, c.hours);
         EXPECT_EQ(Health(), health - 5 * c.hours);
-        EXPECT_TRUE(Main().IsEveningMealTaken());
+        EXPECT_TRUE(Main().GetDay().eveningMealTaken);
         if (c.taxi) {
             EXPECT_TRUE(HasQueued(EventType::Taxi));
-            EXPECT_LT(Main().GetClock()->GetHour(), 6);
+            EXPECT_LT(Main().GetStage().clock->GetHour(), 6);
         } else {
             EXPECT_FALSE(HasQueued(EventType::Taxi));
-            EXPECT_EQ(Main().GetCurrentSpot(), SPOT_TO_HOME);
+            EXPECT_EQ(Main().GetDay().spot, SPOT_TO_HOME);
         }
     }
 }
@@ -395,13 +399,13 @@ TEST_F(GameMainDayTest, TheYearEndsOnTheWayToWorkInWeekFiftyThreeOrLater) {
         game.SetDay((week - 1) * 7);
         Enter();
         HoursUntil(8);
-        EXPECT_EQ(Main().GetCurrentSpot(), SPOT_TO_WORK);
+        EXPECT_EQ(Main().GetDay().spot, SPOT_TO_WORK);
         EXPECT_FALSE(game.IsCleared());
         Hour();
         EXPECT_TRUE(game.IsCleared());
         EXPECT_EQ(Queued(), std::vector<int>{ToInt(EventType::EndingReached)});
         EXPECT_EQ(Main().GetEventQueue().front().value, 0);
-        EXPECT_EQ(Main().GetCurrentSpot(), SPOT_TO_WORK);
+        EXPECT_EQ(Main().GetDay().spot, SPOT_TO_WORK);
         // The cleared run is in the slot.
         Json::Value saved;
         ASSERT_TRUE(GameDataBase::LoadZip(Driver().WritableDirectory() + "game0.sav", saved));
@@ -436,7 +440,7 @@ TEST_F(GameMainDayTest, CalendarEventsComeOnTheFirstDayOfTheirWeeks) {
         std::vector<int> after = Queued();
         std::vector<int> raised(after.begin() + static_cast<long>(before.size()), after.end());
         // A mini event planned for the same hour comes after the calendar's.
-        const MiniEvent* planned = Main().GetPlannedMiniEvent(0);
+        const MiniEvent* planned = Main().GetWeekPlan().PlannedFor(0);
         if (planned != nullptr && planned->GetEventTime() == c.hour) raised.pop_back();
         EXPECT_EQ(raised, c.types);
     }

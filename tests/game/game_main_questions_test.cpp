@@ -40,7 +40,7 @@ class GameMainQuestionsTest : public GameMainTest {
 
 TEST_F(GameMainQuestionsTest, GivingUpQueuesTheDeathBehindWhatWaits) {
     Start();
-    Main().System();
+    Main().RunCommand(MenuBarLayer::COMMAND_SYSTEM);
     for (int type : {9, 11, 13}) Main().AddEvent(type, -1);
     Main().Suicide();
     EXPECT_TRUE(Main().IsInputBlocked());
@@ -53,7 +53,7 @@ TEST_F(GameMainQuestionsTest, GivingUpQueuesTheDeathBehindWhatWaits) {
     EXPECT_EQ(Main().GetEventQueue().size(), 3u);
     ASSERT_TRUE(Driver().TapText(Text("YES")));
     EXPECT_FALSE(Main().IsInputBlocked());
-    EXPECT_FALSE(Main().GetSystemLayer()->IsVisible());
+    EXPECT_FALSE(Main().GetScreen<SystemLayer>()->IsVisible());
     ASSERT_GE(Main().GetEventQueue().size(), 3u);
     // The step may already have handed the first record over in the frame of the answer.
     EXPECT_EQ(Main().GetEventQueue().back().type, ToInt(EventType::Death));
@@ -122,41 +122,53 @@ TEST_F(GameMainQuestionsTest, TheBackKeyClosesWhatIsInFrontAndAsksToQuitFromTheB
     EXPECT_FALSE(Main().IsInputBlocked());
     EXPECT_EQ(Boxes(), 0u);
 
-    Main().ShowItem();
+    Main().RunCommand(MenuBarLayer::COMMAND_ITEM);
     Driver().Back();
-    EXPECT_FALSE(Main().GetItemLayer()->IsVisible());
+    EXPECT_FALSE(Main().GetScreen<ItemLayer>()->IsVisible());
     EXPECT_FALSE(Main().IsInputBlocked());
-    Main().System();
-    Main().ShowSkill();
+    Main().RunCommand(MenuBarLayer::COMMAND_SYSTEM);
+    Main().RunCommand(MenuBarLayer::COMMAND_SKILL);
     Driver().Back();
-    EXPECT_FALSE(Main().GetSkillLayer()->IsVisible());
-    EXPECT_TRUE(Main().GetSystemLayer()->IsVisible());
+    EXPECT_FALSE(Main().GetScreen<SkillLayer>()->IsVisible());
+    EXPECT_TRUE(Main().GetScreen<SystemLayer>()->IsVisible());
     Driver().Back();
-    EXPECT_FALSE(Main().GetSystemLayer()->IsVisible());
+    EXPECT_FALSE(Main().GetScreen<SystemLayer>()->IsVisible());
     EXPECT_FALSE(Main().IsInputBlocked());
 
-    Main().ShowAbility();
+    Main().RunCommand(MenuBarLayer::COMMAND_ABILITY);
     Driver().Back();
-    EXPECT_FALSE(Main().GetAbilityLayer()->IsVisible());
+    EXPECT_FALSE(Main().GetScreen<AbilityLayer>()->IsVisible());
     EXPECT_FALSE(Main().IsInputBlocked());
 
     // A warning in front is closed first, and only it: the screen behind waits for the next press.
-    Main().ShowSkill();
+    Main().RunCommand(MenuBarLayer::COMMAND_SKILL);
     GameState::getInstance().Warning(&Main(), "!");
     Driver().Back();
     EXPECT_EQ(Boxes(), 0u);
-    EXPECT_TRUE(Main().GetSkillLayer()->IsVisible());
+    EXPECT_TRUE(Main().GetScreen<SkillLayer>()->IsVisible());
     Driver().Back();
-    EXPECT_FALSE(Main().GetSkillLayer()->IsVisible());
+    EXPECT_FALSE(Main().GetScreen<SkillLayer>()->IsVisible());
     EXPECT_FALSE(Main().IsInputBlocked());
 
-    // A card is answered by tapping: the back key leaves it.
+    // A card that only tells is taken as read; one that waits for a choice is left to be
+    // answered by tapping, and the key asks whether to quit instead.
     Main().AddEvent(ToInt(EventType::Dung), -1);
     Driver().Step(1);
-    ASSERT_TRUE(Main().GetEventLayer()->IsVisible());
+    ASSERT_TRUE(Main().GetScreen<EventLayer>()->IsVisible());
     Driver().Back();
-    EXPECT_TRUE(Main().GetEventLayer()->IsVisible());
+    Driver().Step(1);
+    EXPECT_FALSE(Main().GetScreen<EventLayer>()->IsVisible());
     EXPECT_FALSE(Main().IsInputBlocked());
+
+    Main().AddEvent(ToInt(EventType::TryLeave), -1);
+    Driver().Step(1);
+    ASSERT_TRUE(Driver().Visible(Driver().Find(Text("LEAVE_ANSWER1"))));
+    Driver().Back();
+    EXPECT_TRUE(Main().IsInputBlocked());
+    EXPECT_NE(Driver().Find(Text("QUIT")), nullptr);
+    Driver().Back();  // no: the card is still there to be answered
+    EXPECT_FALSE(Main().IsInputBlocked());
+    EXPECT_TRUE(Driver().Visible(Driver().Find(Text("LEAVE_ANSWER1"))));
 }
 
 TEST_F(GameMainQuestionsTest, QuittingGoesToTheTitleWithoutSaving) {
@@ -196,18 +208,27 @@ TEST_F(GameMainQuestionsTest, AQuitThatCannotReachTheTitleLeavesTheScreenAnsweri
     EXPECT_EQ(Boxes(), 0u);
 }
 
-TEST_F(GameMainQuestionsTest, TheBackKeyOnTheWeeklyAccountClosesItAsItsButtonWould) {
+// The account waits for its choice, to sue or to go on: the back key makes neither, and asks
+// whether to quit instead.
+TEST_F(GameMainQuestionsTest, TheBackKeyOnTheWeeklyAccountPassesOverNeitherOfItsChoices) {
     GameData& game = Fresh();
     game.SetDay(6);
     Enter();
-    Main().GetClock()->SetTime(23, 0);
+    Main().GetStage().clock->SetTime(23, 0);
     Main().NextTime();
-    ASSERT_TRUE(Main().GetResultLayer()->IsVisible());
+    ASSERT_TRUE(Main().GetScreen<ResultLayer>()->IsVisible());
     ::unlink(Slot().c_str());
     Driver().Back();
-    EXPECT_FALSE(Main().GetResultLayer()->IsVisible());
+    EXPECT_TRUE(Main().GetScreen<ResultLayer>()->IsVisible());
+    EXPECT_NE(Driver().Find(Text("QUIT")), nullptr);
+    Driver().Back();  // no
     Driver().Step(2);
-    EXPECT_EQ(::access(Slot().c_str(), F_OK), 0) << "closing the account saves";
+    EXPECT_TRUE(Main().GetScreen<ResultLayer>()->IsVisible());
+    EXPECT_NE(::access(Slot().c_str(), F_OK), 0) << "the week did not end";
+    ASSERT_TRUE(Driver().TapText(Text("RESULT_CONTINUE")));
+    Driver().Step(2);
+    EXPECT_FALSE(Main().GetScreen<ResultLayer>()->IsVisible());
+    EXPECT_EQ(::access(Slot().c_str(), F_OK), 0) << "going on to the next week saves";
 }
 
 TEST_F(GameMainQuestionsTest, AFirstGameOffersTheTutorialOnceAndIsSavedAtOnce) {
@@ -220,7 +241,7 @@ TEST_F(GameMainQuestionsTest, AFirstGameOffersTheTutorialOnceAndIsSavedAtOnce) {
     EXPECT_EQ(Main().GetEventQueue().front().type, ToInt(EventType::TutorialOffer));
     EXPECT_EQ(Main().GetEventQueue().front().value, -1);
     Enter();
-    EXPECT_TRUE(Main().GetEventLayer()->IsVisible());
+    EXPECT_TRUE(Main().GetScreen<EventLayer>()->IsVisible());
     Json::Value saved;
     ASSERT_TRUE(GameDataBase::LoadZip(Slot(), saved));
     EXPECT_TRUE(saved["TUTORIAL"][0].asBool());
@@ -281,11 +302,11 @@ TEST_F(GameMainQuestionsTest, ASecondTryOpensOnTheGhostsOfferAndItsEndHandsThePo
     ASSERT_TRUE(game.IsSecondTry());
     Build();
     // Handed straight to the event screen as the screen is built, not queued.
-    EXPECT_TRUE(Main().GetEventLayer()->IsVisible());
+    EXPECT_TRUE(Main().GetScreen<EventLayer>()->IsVisible());
     EXPECT_TRUE(Main().GetEventQueue().empty());
     Enter();
     // The offer's close hands the points over.
-    if (Main().GetEventLayer()->IsVisible()) Main().GetEventLayer()->Close();
+    if (Main().GetScreen<EventLayer>()->IsVisible()) Main().GetScreen<EventLayer>()->Close();
     Driver().Step(2);
     EXPECT_EQ(game.GetPlayerAsset(GameData::ASSET_EXTRA), 40);
     EXPECT_EQ(game.GetSucceedPoint(), 0);

@@ -6,6 +6,7 @@
 
 #include "content/mini_event.h"
 #include "engine/app/launch_options.h"
+#include "events/card_rules.h"
 #include "platform/engine_bindings.h"
 #include "state/mini_event_weight.h"
 #include "support/game_main_fixture.h"
@@ -24,22 +25,22 @@ class GameMainQueueTest : public GameMainTest {
     std::vector<std::string> Plan() {
         std::vector<std::string> ids;
         for (int day = 0; day < 7; ++day) {
-            const MiniEvent* planned = Main().GetPlannedMiniEvent(day);
+            const MiniEvent* planned = Main().GetWeekPlan().PlannedFor(day);
             ids.push_back(planned != nullptr ? planned->GetID() : "");
         }
         return ids;
     }
 };
 
-TEST_F(GameMainQueueTest, TheFourFormsOfAddEventMakeTheirRecords) {
+TEST_F(GameMainQueueTest, TheFourFormsOfRecordAreQueuedAsTheyWereMade) {
     Start();
     int closed = 0, won = 0, lost = 0;
+    EventQueue& queue = Main().GetEventQueue();
     Main().AddEvent(ToInt(EventType::Wanted), 3000);
-    Main().AddEvent(ToInt(EventType::Weekend), [&] { ++closed; });
-    Main().AddEvent(
+    queue.Add(ToInt(EventType::Weekend), [&] { ++closed; });
+    queue.Add(
         ToInt(EventType::TryLeave), [&] { ++won; }, [&] { ++lost; });
-    Main().AddEvent(ToInt(EventType::StealItem), std::string("ITEM_DRINK2"));
-    const std::deque<EventData>& queue = Main().GetEventQueue();
+    queue.Add(ToInt(EventType::StealItem), std::string("ITEM_DRINK2"));
     ASSERT_EQ(queue.size(), 4u);
     EXPECT_EQ(queue[0].value, 3000);
     EXPECT_FALSE(queue[0].onSuccess || queue[0].onFailure || queue[0].onClose);
@@ -70,14 +71,15 @@ TEST_F(GameMainQueueTest, RemovingByTypeKeepsTheOthersInOrderAndDeathClearsTheRe
 
 TEST_F(GameMainQueueTest, WhatAnEventQueuesWhenItClosesComesAfterWhatWaitsAlready) {
     Start();
-    Main().AddEvent(ToInt(EventType::Dung), [this] { Main().AddEvent(ToInt(EventType::Fall), -1); });
+    Main().GetEventQueue().Add(ToInt(EventType::Dung),
+                               [this] { Main().AddEvent(ToInt(EventType::Fall), -1); });
     Main().AddEvent(ToInt(EventType::Summer), -1);
     Driver().Step(1);
-    EXPECT_TRUE(Main().GetEventLayer()->IsVisible());
+    EXPECT_TRUE(Main().GetScreen<EventLayer>()->IsVisible());
     EXPECT_EQ(Queued(), std::vector<int>{ToInt(EventType::Summer)});
     // The close callback runs first in the frame, then the step hands over the next record.
     CloseEvent();
-    EXPECT_TRUE(Main().GetEventLayer()->IsVisible());
+    EXPECT_TRUE(Main().GetScreen<EventLayer>()->IsVisible());
     EXPECT_EQ(Queued(), std::vector<int>{ToInt(EventType::Fall)});
 }
 
@@ -87,7 +89,7 @@ TEST_F(GameMainQueueTest, TheFirstWeekHasNoMiniEventsAndLaterWeeksOnePerWorkday)
     EXPECT_EQ(Plan(), std::vector<std::string>(7));
     for (int week : {2, 20, 52}) {
         game.SetDay((week - 1) * 7);
-        Main().RandomEventSetting();
+        Main().GetWeekPlan().Draw();
         std::vector<std::string> plan = Plan();
         for (int day = 0; day < 5; ++day) EXPECT_NE(plan[day], "") << "week " << week << " day " << day;
         EXPECT_EQ(plan[5], "");
@@ -109,13 +111,13 @@ TEST_F(GameMainQueueTest, ThePlanRepeatsWithTheSeed) {
         // The plan drawn as the screen is built, then the ones drawn after two weekly accounts.
         std::vector<std::string> weeks = Plan();
         for (int week = 0; week < 2; ++week) {
-            Main().GetClock()->SetTime(23, 0);
+            Main().GetStage().clock->SetTime(23, 0);
             Main().NextTime();
-            if (!Main().GetResultLayer()->IsVisible()) {
+            if (!Main().GetScreen<ResultLayer>()->IsVisible()) {
                 ADD_FAILURE() << "no account at the end of the week";
                 break;
             }
-            Main().GetResultLayer()->Close();
+            Main().GetScreen<ResultLayer>()->Close();
             Driver().Step(2);
             game.SetDay(game.GetDay() + 6);
             for (const std::string& id : Plan()) weeks.push_back(id);
@@ -144,7 +146,7 @@ TEST_F(GameMainQueueTest, AMiniEventWeighingNothingOrLessIsNeverPlanned) {
     ASSERT_NE(poison, nullptr);
     ASSERT_LE(GetEventPercent(*poison, &game), 0);
     for (int draw = 0; draw < 200; ++draw) {
-        Main().RandomEventSetting();
+        Main().GetWeekPlan().Draw();
         for (const std::string& id : Plan()) {
             ASSERT_NE(id, "ME_FOOD_POISON");
             ASSERT_NE(id, "ME_POLICE");
@@ -168,9 +170,9 @@ TEST_F(GameMainQueueTest, AMiniEventsWeightIsCapped) {
     ASSERT_EQ(GetEventPercent(*star, &game), INT_MAX);
     bool starPlanned = false, otherPlanned = false;
     for (int draw = 0; draw < 20; ++draw) {
-        Main().RandomEventSetting();
+        Main().GetWeekPlan().Draw();
         for (int day = 0; day < 5; ++day) {
-            const MiniEvent* planned = Main().GetPlannedMiniEvent(day);
+            const MiniEvent* planned = Main().GetWeekPlan().PlannedFor(day);
             ASSERT_NE(planned, nullptr);
             (planned == star ? starPlanned : otherPlanned) = true;
         }
@@ -186,18 +188,18 @@ TEST_F(GameMainQueueTest, APlannedMiniEventFiresAtItsHourOnItsDayOnly) {
     // Find a day whose mini event is not an illness (those carry the leaving callbacks).
     int day = -1;
     for (int d = 0; d < 5 && day < 0; ++d) {
-        const MiniEvent* planned = Main().GetPlannedMiniEvent(d);
-        if (planned->GetEventNumber() != ToInt(EventType::Ill2)) day = d;
+        const MiniEvent* planned = Main().GetWeekPlan().PlannedFor(d);
+        if (cards::EventOfMiniEvent(planned->GetID()) != ToInt(EventType::Ill2)) day = d;
     }
     ASSERT_GE(day, 0);
-    const MiniEvent* planned = Main().GetPlannedMiniEvent(day);
+    const MiniEvent* planned = Main().GetWeekPlan().PlannedFor(day);
     game.SetDay(7 * 6 + day);
     Main().ResetDay();
     for (int hour = 1; hour <= 23; ++hour) {
         size_t before = Main().GetEventQueue().size();
         Main().NextTime();
         bool fired = Main().GetEventQueue().size() > before &&
-                     Main().GetEventQueue().back().type == planned->GetEventNumber();
+                     Main().GetEventQueue().back().type == cards::EventOfMiniEvent(planned->GetID());
         EXPECT_EQ(fired, hour == planned->GetEventTime()) << "hour " << hour;
         if (fired) {
             EXPECT_EQ(Main().GetEventQueue().back().value, -1);
@@ -211,27 +213,27 @@ TEST_F(GameMainQueueTest, ThePlannedIllnessCarriesTheLeavingCallbacks) {
     Enter();
     const MiniEvent* illness = nullptr;
     for (const auto& event : GameState::getInstance().GetMiniEventList()) {
-        if (event->GetEventNumber() == ToInt(EventType::Ill2)) illness = event.get();
+        if (cards::EventOfMiniEvent(event->GetID()) == ToInt(EventType::Ill2)) illness = event.get();
     }
     ASSERT_NE(illness, nullptr);
     // Redraw until some workday holds it (its weight is 6 of about a hundred).
     int day = -1;
     for (int draw = 0; draw < 500 && day < 0; ++draw) {
-        Main().RandomEventSetting();
+        Main().GetWeekPlan().Draw();
         for (int d = 0; d < 5; ++d) {
-            if (Main().GetPlannedMiniEvent(d) == illness) day = d;
+            if (Main().GetWeekPlan().PlannedFor(d) == illness) day = d;
         }
     }
     ASSERT_GE(day, 0);
     game.SetDay(7 * 2 + day);
     Main().ResetDay();
-    while (Main().GetClock()->GetHour() < illness->GetEventTime()) Main().NextTime();
+    while (Main().GetStage().clock->GetHour() < illness->GetEventTime()) Main().NextTime();
     const EventData& record = Main().GetEventQueue().back();
     EXPECT_EQ(record.type, ToInt(EventType::Ill2));
     ASSERT_TRUE(record.onSuccess && record.onFailure);
-    EXPECT_FALSE(Main().IsPrepareToLeave());
+    EXPECT_FALSE(Main().GetDay().prepareToLeave);
     record.onSuccess();
-    EXPECT_TRUE(Main().IsPrepareToLeave());
+    EXPECT_TRUE(Main().GetDay().prepareToLeave);
 }
 
 TEST_F(GameMainQueueTest, TheDayLoopRaisesEachFirstOccasionTipOnce) {
@@ -245,10 +247,10 @@ TEST_F(GameMainQueueTest, TheDayLoopRaisesEachFirstOccasionTipOnce) {
     ASSERT_EQ(Queued(), std::vector<int>{ToInt(EventType::TutorialTip4)});
     EXPECT_TRUE(game.IsTutorialDone(3));
     Driver().Step(1);
-    ASSERT_TRUE(Main().GetEventLayer()->IsVisible());
+    ASSERT_TRUE(Main().GetScreen<EventLayer>()->IsVisible());
     CloseEvent();
-    EXPECT_TRUE(Main().GetSkillLayer()->IsVisible());
-    Main().GetSkillLayer()->Close();
+    EXPECT_TRUE(Main().GetScreen<SkillLayer>()->IsVisible());
+    Main().GetScreen<SkillLayer>()->Close();
 
     // Walking without money, then a skipped meal: one tip for both.
     game.SetPlayerAsset(GameData::ASSET_MONEY, 0);
@@ -264,13 +266,13 @@ TEST_F(GameMainQueueTest, ClosingTheWeeklyAccountSavesOnceAndDrawsANewPlanAFrame
     game.SetDay(6);
     Enter();
     std::string slot = Driver().WritableDirectory() + "game0.sav";
-    Main().GetClock()->SetTime(23, 0);
+    Main().GetStage().clock->SetTime(23, 0);
     Main().NextTime();
-    ASSERT_TRUE(Main().GetResultLayer()->IsVisible());
+    ASSERT_TRUE(Main().GetScreen<ResultLayer>()->IsVisible());
     EXPECT_EQ(Plan(), std::vector<std::string>(7));  // drawn in week 1: empty
     ::unlink(slot.c_str());
 
-    Main().GetResultLayer()->Close();
+    Main().GetScreen<ResultLayer>()->Close();
     Driver().Step(1);  // the account's close callback
     EXPECT_NE(::access(slot.c_str(), F_OK), 0);
     Driver().Step(1);  // and the core, one frame later

@@ -13,9 +13,10 @@ class GameMainScenarioTest : public GameMainTest {
     // Frames at the current speed until `hour` o'clock; false (a failure) when an event
     // comes on the way.
     bool PlayUntil(int hour) {
-        for (int hours = 0; Main().GetClock()->GetHour() != hour; ++hours) {
-            if (Main().GetEventLayer()->IsVisible() || !Main().GetEventQueue().empty() || hours > 24) {
-                ADD_FAILURE() << "stopped at " << Main().GetClock()->GetHour() << ":00 on the way to "
+        for (int hours = 0; Main().GetStage().clock->GetHour() != hour; ++hours) {
+            if (Main().GetScreen<EventLayer>()->IsVisible() || !Main().GetEventQueue().empty() ||
+                hours > 24) {
+                ADD_FAILURE() << "stopped at " << Main().GetStage().clock->GetHour() << ":00 on the way to "
                               << hour;
                 return false;
             }
@@ -27,12 +28,12 @@ class GameMainScenarioTest : public GameMainTest {
     void StartLateMonday() {
         GameData& game = Fresh();
         Enter();
-        Main().RandomEventSetting();  // week 1: nothing planned
+        Main().GetWeekPlan().Draw();  // week 1: nothing planned
         game.SetDay(7);
         Main().ResetDay();
-        ASSERT_EQ(Main().GetBossEndHour(), 23);
-        Main().ChangeSpeed();
-        Main().ChangeSpeed();
+        ASSERT_EQ(Main().GetDay().bossEndHour, 23);
+        Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
+        Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
     }
 };
 
@@ -43,45 +44,45 @@ TEST_F(GameMainScenarioTest, TheBossStaysAndTheWorkerStaysAtTheDeskIntoTheNight)
     PassHours(1);
     ASSERT_TRUE(WaitForEvent());
     EXPECT_NE(Driver().Find(Text("LEAVE_QUESTION")), nullptr);
-    EXPECT_EQ(Main().GetNoticeLabel()->GetString(), Text("WORK_END_TIME"));
+    EXPECT_EQ(Main().GetStage().notice->GetString(), Text("WORK_END_TIME"));
     int waiting = Clock();
     Driver().Step(120);
     EXPECT_EQ(Clock(), waiting);
     ASSERT_TRUE(Driver().TapText(Text("LEAVE_ANSWER2")));
     Driver().Step(2);
-    EXPECT_FALSE(Main().GetEventLayer()->IsVisible());
-    EXPECT_FALSE(Main().IsPrepareToLeave());
+    EXPECT_FALSE(Main().GetScreen<EventLayer>()->IsVisible());
+    EXPECT_FALSE(Main().GetDay().prepareToLeave);
 
     ASSERT_TRUE(PlayUntil(19));
-    EXPECT_EQ(Main().GetState(), STATE_MEAL);  // dinner at the desk
-    EXPECT_EQ(Main().GetCurrentSpot(), SPOT_OFFICE);
+    EXPECT_EQ(Main().GetDay().state, STATE_MEAL);  // dinner at the desk
+    EXPECT_EQ(Main().GetDay().spot, SPOT_OFFICE);
     ASSERT_TRUE(PlayUntil(23));
-    EXPECT_EQ(Main().GetState(), STATE_DESK);
-    EXPECT_TRUE(Main().GetBossPicture()->IsVisible());
+    EXPECT_EQ(Main().GetDay().state, STATE_DESK);
+    EXPECT_TRUE(Main().GetStage().boss->IsVisible());
     // Midnight: a new day, the boss gone home, and the taxi offered.
     PassHours(1);
     EXPECT_EQ(Game().GetDay(), 8);
     ASSERT_TRUE(WaitForEvent());
     EXPECT_NE(Driver().Find(Text("TAKE_TAXI_QUESTION")), nullptr);
-    EXPECT_FALSE(Main().GetBossPicture()->IsVisible());
+    EXPECT_FALSE(Main().GetStage().boss->IsVisible());
     int money = Game().GetPlayerAsset(GameData::ASSET_MONEY);
     ASSERT_TRUE(Driver().TapText(Text("TAKE_TAXI_ANSWER1")));
     Driver().Step(2);
-    EXPECT_FALSE(Main().GetEventLayer()->IsVisible());
-    EXPECT_EQ(Main().GetState(), STATE_TAXI);
-    EXPECT_EQ(Main().GetCurrentSpot(), SPOT_TO_HOME);
+    EXPECT_FALSE(Main().GetScreen<EventLayer>()->IsVisible());
+    EXPECT_EQ(Main().GetDay().state, STATE_TAXI);
+    EXPECT_EQ(Main().GetDay().spot, SPOT_TO_HOME);
     EXPECT_EQ(Game().GetPlayerAsset(GameData::ASSET_MONEY), money - 10);
     ASSERT_TRUE(PlayUntil(1));
-    EXPECT_EQ(Main().GetState(), STATE_SLEEP);
-    EXPECT_EQ(Main().GetCurrentSpot(), SPOT_HOME);
+    EXPECT_EQ(Main().GetDay().state, STATE_SLEEP);
+    EXPECT_EQ(Main().GetDay().spot, SPOT_HOME);
 }
 
 TEST_F(GameMainScenarioTest, SundaysWeekendEndsTheWeekWithItsAccountInFront) {
     GameData& game = Fresh();
     game.SetDay(6);
     Enter();
-    Main().ChangeSpeed();
-    Main().ChangeSpeed();
+    Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
+    Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
     ASSERT_TRUE(PlayUntil(7));
     int money = game.GetPlayerAsset(GameData::ASSET_MONEY);
     // 08:00 on a day off: the weekend screen, whose end ends the day and so the week.
@@ -89,7 +90,7 @@ TEST_F(GameMainScenarioTest, SundaysWeekendEndsTheWeekWithItsAccountInFront) {
     ASSERT_TRUE(WaitForEvent());
     CloseEvent();
     EXPECT_EQ(game.GetWeek(), 2);
-    ASSERT_TRUE(Main().GetResultLayer()->IsVisible());
+    ASSERT_TRUE(Main().GetScreen<ResultLayer>()->IsVisible());
     EXPECT_EQ(game.GetPlayerAsset(GameData::ASSET_MONEY), money + game.GetHouseFee());
     EXPECT_NE(Driver().Find(Text("RESULT_CONTINUE")), nullptr);
     int held = Clock();
@@ -99,12 +100,12 @@ TEST_F(GameMainScenarioTest, SundaysWeekendEndsTheWeekWithItsAccountInFront) {
     ::unlink((Driver().WritableDirectory() + "game0.sav").c_str());
     ASSERT_TRUE(Driver().TapText(Text("RESULT_CONTINUE")));
     Driver().Step(2);
-    EXPECT_FALSE(Main().GetResultLayer()->IsVisible());
+    EXPECT_FALSE(Main().GetScreen<ResultLayer>()->IsVisible());
     EXPECT_NE(Driver().Find("SaveBanner"), nullptr);
     Json::Value saved;
     ASSERT_TRUE(GameDataBase::LoadZip(Driver().WritableDirectory() + "game0.sav", saved));
     EXPECT_EQ(saved["DAY"].asInt(), 7);
-    for (int day = 0; day < 5; ++day) EXPECT_NE(Main().GetPlannedMiniEvent(day), nullptr);
+    for (int day = 0; day < 5; ++day) EXPECT_NE(Main().GetWeekPlan().PlannedFor(day), nullptr);
     PassHours(1);
 }
 
@@ -124,8 +125,8 @@ TEST_F(GameMainScenarioTest, OverworkAndAnEmptyStomachKillWithTheirCauses) {
         SCOPED_TRACE(death.what);
         GameData& game = Fresh();
         Enter();
-        Main().ChangeSpeed();
-        Main().ChangeSpeed();
+        Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
+        Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
         ASSERT_TRUE(PlayUntil(death.lastHour));
         game.SetPlayerAsset(GameData::ASSET_HEALTH, death.health);
         game.SetPlayerAsset(GameData::ASSET_MONEY, death.money);
@@ -144,7 +145,7 @@ TEST_F(GameMainScenarioTest, OverworkAndAnEmptyStomachKillWithTheirCauses) {
         int at = Clock();
         Driver().Step(120);
         EXPECT_EQ(Clock(), at);
-        EXPECT_TRUE(Main().GetEventLayer()->IsVisible());
+        EXPECT_TRUE(Main().GetScreen<EventLayer>()->IsVisible());
     }
 }
 

@@ -43,8 +43,8 @@ TEST_P(GameMainScreenshotTest, FourHoursOfAWorkday) {
     StartOptions options;
     options.language = GetParam();
     Start(options);
-    Main().ChangeSpeed();
-    Main().ChangeSpeed();
+    Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
+    Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
     struct Moment {
         int hour;  // hours from the start of the run
         const char* name;
@@ -60,7 +60,7 @@ TEST_P(GameMainScreenshotTest, FourHoursOfAWorkday) {
         PassHours(moment.hour - 1 - Clock());
         // The last hour at speed 1, and then most of a second for the floating changes of
         // the hour (and a new day's banner) to rise and fade.
-        Main().ChangeSpeed();
+        Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
         PassHours(1);
         Driver().Step(45);
         ASSERT_EQ(Clock(), moment.hour);
@@ -70,8 +70,8 @@ TEST_P(GameMainScreenshotTest, FourHoursOfAWorkday) {
         EXPECT_GT(CountNear(path, {200, 530, 440, 50}, moment.sky, 4), 440 * 50 * 9 / 10);
         // The status panel's dark text in its top rows.
         EXPECT_GT(CountNear(path, {20, 10, 280, 40}, {0, 0, 0, 255}, 60), 50);
-        Main().ChangeSpeed();
-        Main().ChangeSpeed();
+        Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
+        Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
     }
 }
 

@@ -2,6 +2,7 @@
 // that follows the speed), the boss by his hours, the floating changes, the status panel
 // and the command bar.
 #include "content/text_assembly.h"
+#include "game/floating_changes.h"
 #include "game/menu_bar_layer.h"
 #include "game/status_layer.h"
 #include "support/game_main_fixture.h"
@@ -13,11 +14,11 @@ namespace {
 class GameMainViewTest : public GameMainTest {
   protected:
     void ShowHour(int hour) {
-        Main().GetClock()->SetTime(hour, 0);
+        Main().GetStage().clock->SetTime(hour, 0);
         Main().RefreshState();
     }
     engine::Color3B SkyColour() { return Main().GetColor(); }
-    engine::Node* OnStage(const std::string& name) { return Main().GetStageNode()->GetChildByName(name); }
+    engine::Node* OnStage(const std::string& name) { return Main().GetStage().stage->GetChildByName(name); }
     float W() { return engine::Director::Get().GetVisibleSize().width; }
 };
 
@@ -38,9 +39,9 @@ TEST_F(GameMainViewTest, TheSkyFollowsTheHour) {
     for (const Sky& sky : skies) {
         SCOPED_TRACE("hour " + std::to_string(sky.hour));
         ShowHour(sky.hour);
-        EXPECT_EQ(Main().GetSun()->IsVisible(), sky.sun);
-        EXPECT_NE(Main().GetMoon()->IsVisible(), sky.sun);
-        engine::Sprite* shown = sky.sun ? Main().GetSun() : Main().GetMoon();
+        EXPECT_EQ(Main().GetStage().sun->IsVisible(), sky.sun);
+        EXPECT_NE(Main().GetStage().moon->IsVisible(), sky.sun);
+        engine::Sprite* shown = sky.sun ? Main().GetStage().sun : Main().GetStage().moon;
         EXPECT_NEAR(shown->GetPositionX(), sky.x, 0.01f);
         EXPECT_FLOAT_EQ(shown->GetPositionY(), 1136.0f / 2 + 250);
         EXPECT_TRUE(SkyColour() == sky.colour);
@@ -67,10 +68,10 @@ TEST_F(GameMainViewTest, TheStageShowsTheStateAndRunsOnTheSpeedClock) {
     // The animations are bound to the clock whose time scale is the game speed.
     Main().ChangeState(SPOT_OFFICE, STATE_DINNER);
     engine::Node* dinner = OnStage("COMPANY_DINNER1");
-    EXPECT_EQ(dinner->GetActionRunner(), Main().GetAnimationClock()->GetActionRunner());
+    EXPECT_EQ(dinner->GetActionRunner(), Main().GetStage().animationClock->GetActionRunner());
     EXPECT_EQ(dinner->GetNumberOfRunningActions(), 1u);
     Main().ChangeState(SPOT_HOME, STATE_SLEEP);
-    EXPECT_EQ(OnStage("ZZZ")->GetActionRunner(), Main().GetAnimationClock()->GetActionRunner());
+    EXPECT_EQ(OnStage("ZZZ")->GetActionRunner(), Main().GetStage().animationClock->GetActionRunner());
     // The stage is rebuilt only on a change of state (or when asked to).
     engine::Node* sleeping = OnStage("MY_SLEEP");
     Main().RefreshState();
@@ -83,50 +84,50 @@ TEST_F(GameMainViewTest, TheStageShowsTheStateAndRunsOnTheSpeedClock) {
 TEST_F(GameMainViewTest, TheWorkerAtTheDeskShowsHisTopSkillOrThatHeIsReadyToLeave) {
     GameData& game = Fresh();
     Enter();
-    Main().GetClock()->SetTime(10, 0);
+    Main().GetStage().clock->SetTime(10, 0);
     Main().ChangeState(SPOT_OFFICE, STATE_DESK);
-    EXPECT_EQ(Main().GetPlayerPicture(), OnStage("MY_WORKING1"));
-    EXPECT_FLOAT_EQ(Main().GetPlayerPicture()->GetPositionX(), W() / 4);
+    EXPECT_EQ(Main().GetStage().worker, OnStage("MY_WORKING1"));
+    EXPECT_FLOAT_EQ(Main().GetStage().worker->GetPositionX(), W() / 4);
 
     game.FindSkill("S_MONEY")->SetLevel(1);
     ASSERT_EQ(game.GetTopSkill(), "S_MONEY");
     Main().SetRedraw();
     Main().RefreshState();
-    EXPECT_EQ(Main().GetPlayerPicture(), OnStage("MY_WORKING1_M"));
+    EXPECT_EQ(Main().GetStage().worker, OnStage("MY_WORKING1_M"));
 
     Main().PrepareToLeave(true);
-    EXPECT_EQ(Main().GetPlayerPicture()->GetName(), "PREPARE_TO_LEAVE");
-    EXPECT_EQ(Main().GetPlayerPicture()->GetNumberOfRunningActions(), 0u);
+    EXPECT_EQ(Main().GetStage().worker->GetName(), "PREPARE_TO_LEAVE");
+    EXPECT_EQ(Main().GetStage().worker->GetNumberOfRunningActions(), 0u);
     ASSERT_NE(OnStage("MY_DOLL"), nullptr);
-    EXPECT_LT(OnStage("MY_DOLL")->GetLocalZOrder(), Main().GetPlayerPicture()->GetLocalZOrder());
+    EXPECT_LT(OnStage("MY_DOLL")->GetLocalZOrder(), Main().GetStage().worker->GetLocalZOrder());
     // Back at the desk after leaving was decided: the still picture, not the animation.
     Main().ChangeState(SPOT_OFFICE, STATE_DESK);
-    EXPECT_EQ(Main().GetPlayerPicture(), OnStage("PREPARE_TO_LEAVE"));
+    EXPECT_EQ(Main().GetStage().worker, OnStage("PREPARE_TO_LEAVE"));
 }
 
 TEST_F(GameMainViewTest, TheBossIsOnStageOnlyInHisHours) {
     Start();
-    ASSERT_EQ(Main().GetBossStartHour(), 11);
-    Main().GetClock()->SetTime(9, 0);
+    ASSERT_EQ(Main().GetDay().bossStartHour, 11);
+    Main().GetStage().clock->SetTime(9, 0);
     Main().ChangeState(SPOT_OFFICE, STATE_DESK);
-    ASSERT_NE(Main().GetBossPicture(), nullptr);
-    EXPECT_FALSE(Main().GetBossPicture()->IsVisible());
-    EXPECT_FLOAT_EQ(Main().GetBossPicture()->GetPositionX(), 3 * W() / 4);
+    ASSERT_NE(Main().GetStage().boss, nullptr);
+    EXPECT_FALSE(Main().GetStage().boss->IsVisible());
+    EXPECT_FLOAT_EQ(Main().GetStage().boss->GetPositionX(), 3 * W() / 4);
     for (int hour : {10, 11, 16, 17}) {
         ShowHour(hour);
-        EXPECT_EQ(Main().GetBossPicture()->IsVisible(), hour >= 11 && hour <= 16) << hour;
+        EXPECT_EQ(Main().GetStage().boss->IsVisible(), hour >= 11 && hour <= 16) << hour;
     }
 }
 
 TEST_F(GameMainViewTest, FloatingChangesShowTheirSignAndColourAndGoAway) {
     Start();
     size_t before = Driver().FindAll("FloatingChange").size();
-    Main().PointEffect(GameData::ASSET_HEALTH, 0, {50, 500});
-    Main().MoneyEffect(GameData::ASSET_MONEY, 0, {50, 500});
+    ShowPointChange(Main(), Main().GetStage().clock, GameData::ASSET_HEALTH, 0, {50, 500});
+    ShowMoneyChange(Main(), Main().GetStage().clock, GameData::ASSET_MONEY, 0, {50, 500});
     EXPECT_EQ(Driver().FindAll("FloatingChange").size(), before);
-    Main().PointEffect(GameData::ASSET_HEALTH, -3, {50, 500});
-    Main().PointEffect(GameData::ASSET_EXTRA, 2, {50, 600});
-    Main().MoneyEffect(GameData::ASSET_MONEY, -5, {50, 700});
+    ShowPointChange(Main(), Main().GetStage().clock, GameData::ASSET_HEALTH, -3, {50, 500});
+    ShowPointChange(Main(), Main().GetStage().clock, GameData::ASSET_EXTRA, 2, {50, 600});
+    ShowMoneyChange(Main(), Main().GetStage().clock, GameData::ASSET_MONEY, -5, {50, 700});
     auto* minus = dynamic_cast<engine::Label*>(Driver().Find("-3"));
     auto* plus = dynamic_cast<engine::Label*>(Driver().Find("+2"));
     auto* money =
@@ -140,19 +141,58 @@ TEST_F(GameMainViewTest, FloatingChangesShowTheirSignAndColourAndGoAway) {
     EXPECT_EQ(Driver().Find("-3"), nullptr);
 }
 
+// An answer that changes the run says so once the card has gone: what changed floats up from
+// the stage as the hours' changes do (the herb: its price and the health it gives), and the
+// hours go on telling only their own.
+TEST_F(GameMainViewTest, AnAnswerThatChangesTheRunFloatsWhatItChanged) {
+    GameData& game = Fresh();
+    game.SetPlayerAsset(GameData::ASSET_MONEY, 50);
+    game.SetPlayerAsset(GameData::ASSET_HEALTH, 10);
+    const int healed = game.GetHealthMax() - 10;
+    Enter();
+    auto floated = [this] {
+        std::vector<std::string> texts;
+        for (engine::Node* change : Driver().FindAll("FloatingChange")) {
+            change->ForEachInDrawOrder([&](engine::Node& node) {
+                if (auto* label = dynamic_cast<engine::Label*>(&node)) texts.push_back(label->GetString());
+            });
+        }
+        return texts;
+    };
+    Main().AddEvent(ToInt(EventType::Herb), -1);
+    Driver().Step(2);
+    std::string buy = ::Text("MINI_EVENT_CONTENT19_S1");
+    ReplaceString(buy, "{MONEY}", GameState::MoneyUnit(10, GameState::SIGN_MINUS));
+    ASSERT_TRUE(Driver().TapText(buy));
+    Driver().Step(2);
+    ASSERT_FALSE(Main().GetScreen<EventLayer>()->IsVisible());
+    const std::vector<std::string> herb = {"+" + std::to_string(healed),
+                                           GameState::MoneyUnit(-10, GameState::SIGN_ALWAYS)};
+    EXPECT_EQ(floated(), herb);
+    // Told once: after the hours (which float their own changes), a card that changes nothing
+    // floats nothing, neither the herb's nor the hours' again.
+    PassHours(2);
+    Driver().StepSeconds(0.9f);  // the hour's own have gone; the next is a second away
+    Main().AddEvent(ToInt(EventType::Wanted), 100);
+    Driver().Step(2);
+    ASSERT_TRUE(Driver().TapText(::Text("OK")));
+    EXPECT_TRUE(floated().empty());
+}
+
 TEST_F(GameMainViewTest, ALongFloatingChangeStopsShortOfTheClockItRisesBeside) {
     Start();
     engine::Size screen = engine::Director::Get().GetVisibleSize();
-    engine::Sprite* digit = Main().GetClock()->GetDigit(0);
+    engine::Sprite* digit = Main().GetStage().clock->GetDigit(0);
     engine::Rect box = digit->GetBoundingBox();
-    engine::Vec2 clockCorner = Main().GetClock()->ConvertToWorldSpace({box.MinX(), box.MinY()});
+    engine::Vec2 clockCorner = Main().GetStage().clock->ConvertToWorldSpace({box.MinX(), box.MinY()});
     // Where the hour's money change appears; the widest amounts a run can reach. At the
     // top of its rise it ends short of the clock's first digit, or, when it cannot at a
     // readable size, stays under the clock; it is never squeezed out of shape.
     for (int n : {-5, -123456789, 2000000000}) {
         std::string text = GameState::MoneyUnit(n, GameState::SIGN_ALWAYS);
         SCOPED_TRACE(text);
-        Main().MoneyEffect(GameData::ASSET_MONEY, n, {screen.width / 2 - 270, screen.height / 2});
+        ShowMoneyChange(Main(), Main().GetStage().clock, GameData::ASSET_MONEY, n,
+                        {screen.width / 2 - 270, screen.height / 2});
         auto* label = dynamic_cast<engine::Label*>(Driver().Find(text));
         ASSERT_NE(label, nullptr);
         Driver().StepSeconds(0.5f);
@@ -164,7 +204,8 @@ TEST_F(GameMainViewTest, ALongFloatingChangeStopsShortOfTheClockItRisesBeside) {
         Driver().StepSeconds(0.5f);
     }
     // A short one keeps its own size and width.
-    Main().PointEffect(GameData::ASSET_HEALTH, -1, {screen.width / 2 - 270, screen.height / 2 + 50});
+    ShowPointChange(Main(), Main().GetStage().clock, GameData::ASSET_HEALTH, -1,
+                    {screen.width / 2 - 270, screen.height / 2 + 50});
     EXPECT_FLOAT_EQ(Driver().Find("-1")->GetScaleX(), 1);
     EXPECT_FLOAT_EQ(static_cast<engine::Label*>(Driver().Find("-1"))->GetFontSize(), 32);
 }
@@ -173,7 +214,7 @@ TEST_F(GameMainViewTest, TheStatusPanelAndTheAlarmFollowTheRun) {
     GameData& game = Fresh();
     game.SetDay(7 * 2 + 3);
     Enter();
-    StatusLayer* status = Main().GetStatusLayer();
+    StatusLayer* status = Main().GetStage().status;
     std::string calendar = GameState::getInstance().GetSystemString("CALENDAR");
     ReplaceString(calendar, "{WEEK}", 3);
     ReplaceString(calendar, "{DAY}", GameState::getInstance().GetSystemString("UNIT_DAY3"));
@@ -196,10 +237,10 @@ TEST_F(GameMainViewTest, TheStatusPanelAndTheAlarmFollowTheRun) {
     EXPECT_EQ(status->GetMoneyLabel()->GetString(), GameState::MoneyUnit(300, GameState::SIGN_MINUS));
 
     Driver().Step(1);
-    EXPECT_TRUE(Main().GetMenuBar()->GetAlarm()->IsVisible());
+    EXPECT_TRUE(Main().GetStage().menuBar->GetAlarm()->IsVisible());
     game.SetPlayerAsset(GameData::ASSET_EXTRA, next - 1);
     Driver().Step(1);
-    EXPECT_FALSE(Main().GetMenuBar()->GetAlarm()->IsVisible());
+    EXPECT_FALSE(Main().GetStage().menuBar->GetAlarm()->IsVisible());
 }
 
 TEST_F(GameMainViewTest, BarWidthsGuardEmptyAndHugeMaximums) {
@@ -222,11 +263,11 @@ TEST_F(GameMainViewTest, TheCommandBarLaysOutFiveButtonsAndTheirActions) {
     EXPECT_FLOAT_EQ(Main().GetCommandPos(5).x, 0);
     EXPECT_FLOAT_EQ(Main().GetCommandPos(-1).y, 0);
 
-    ASSERT_TRUE(Driver().TapNode(Main().GetMenuBar()->GetCommandItem(3)));
+    ASSERT_TRUE(Driver().TapNode(Main().GetStage().menuBar->GetCommandItem(3)));
     EXPECT_EQ(Main().GetSpeed(), 2);
-    EXPECT_STREQ(Main().GetMenuBar()->GetSpeedPicture(), "MENU_2X");
-    ASSERT_TRUE(Driver().TapNode(Main().GetMenuBar()->GetCommandItem(1)));
-    EXPECT_TRUE(Driver().Visible(Main().GetSkillLayer()));
+    EXPECT_STREQ(Main().GetStage().menuBar->GetSpeedPicture(), "MENU_2X");
+    ASSERT_TRUE(Driver().TapNode(Main().GetStage().menuBar->GetCommandItem(1)));
+    EXPECT_TRUE(Driver().Visible(Main().GetScreen<SkillLayer>()));
 }
 
 }  // namespace

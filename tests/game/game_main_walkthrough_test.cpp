@@ -16,7 +16,7 @@ class GameMainWalkthroughTest : public GameMainTest {
     // The visible, enabled buttons of the event screen, in drawing order.
     std::vector<engine::MenuItem*> Buttons() {
         std::vector<engine::MenuItem*> buttons;
-        Main().GetEventLayer()->ForEachInDrawOrder([&](engine::Node& node) {
+        Main().GetScreen<EventLayer>()->ForEachInDrawOrder([&](engine::Node& node) {
             auto* item = dynamic_cast<engine::MenuItem*>(&node);
             auto* menu = item ? dynamic_cast<engine::Menu*>(item->GetParent()) : nullptr;
             if (item && item->IsEnabled() && (!menu || menu->IsEnabled())) buttons.push_back(item);
@@ -33,16 +33,16 @@ TEST_F(GameMainWalkthroughTest, TwoWorkdaysOfTheSecondWeekAnsweredInAHurry) {
     GameData& game = Fresh();
     game.SetDay(7);
     Enter();
-    Main().ChangeSpeed();
-    Main().ChangeSpeed();
+    Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
+    Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
     int cards = 0;
     int target = 9 * 24 + 7;  // the third morning
     for (int frames = 0; Clock() < target; ++frames) {
         ASSERT_LT(frames, 20000) << "stuck at hour " << Clock();
-        if (Main().GetEventLayer()->IsVisible()) {
+        if (Main().GetScreen<EventLayer>()->IsVisible()) {
             // Whatever the event shows, it settles within a few seconds of being answered.
             int wait = 0;
-            while (Main().GetEventLayer()->IsVisible()) {
+            while (Main().GetScreen<EventLayer>()->IsVisible()) {
                 std::vector<engine::MenuItem*> buttons = Buttons();
                 if (!buttons.empty()) {
                     if (wait == 0) Keep("walk_card_" + std::to_string(cards++));
@@ -54,7 +54,7 @@ TEST_F(GameMainWalkthroughTest, TwoWorkdaysOfTheSecondWeekAnsweredInAHurry) {
             }
             continue;
         }
-        if (Main().GetClock()->GetHour() == 12 && !Main().GetResultLayer()->IsVisible())
+        if (Main().GetStage().clock->GetHour() == 12 && !Main().GetScreen<ResultLayer>()->IsVisible())
             Keep("walk_noon_day" + std::to_string(game.GetDay()));
         Driver().Step(1);
     }

@@ -21,8 +21,8 @@ class LifeScenarioTest : public GameMainTest {
         GameData& game = Fresh();
         game.SetDay(5);
         Enter();
-        Main().ChangeSpeed();
-        Main().ChangeSpeed();
+        Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
+        Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
         return game;
     }
     // Plays on until the event screen shows something (a game day at most).
@@ -45,7 +45,7 @@ TEST_F(LifeScenarioTest, ASaturdaySleptThroughEndsTheDayOnce) {
     GameData& game = StartSaturday();
     game.SetPlayerAsset(GameData::ASSET_HEALTH, 5);
     PlayUntilEvent();
-    EXPECT_EQ(Main().GetClock()->GetHour(), 8);
+    EXPECT_EQ(Main().GetStage().clock->GetHour(), 8);
     Keep("main_weekend_kor");
     for (const char* key : {"WEEKEND_SELECTION0", "WEEKEND_SELECTION1", "WEEKEND_SELECTION2",
                             "WEEKEND_SELECTION3", "WEEKEND_SELECTION4"})
@@ -58,9 +58,9 @@ TEST_F(LifeScenarioTest, ASaturdaySleptThroughEndsTheDayOnce) {
     EXPECT_TRUE(game.IsFullHealth());
     ASSERT_TRUE(Driver().TapText(Text("OK")));
     Driver().Step(2);
-    EXPECT_FALSE(Main().GetEventLayer()->IsVisible());
+    EXPECT_FALSE(Main().GetScreen<EventLayer>()->IsVisible());
     EXPECT_EQ(game.GetDay(), 6);  // Sunday, once
-    EXPECT_EQ(Main().GetClock()->GetHour(), 0);
+    EXPECT_EQ(Main().GetStage().clock->GetHour(), 0);
 }
 
 TEST_F(LifeScenarioTest, ASickSaturdayOffersSleepRestAndShoppingOnly) {
@@ -103,12 +103,12 @@ TEST_F(LifeScenarioTest, TheTaxiNeedsTenCoinsAndWalkingNone) {
     ASSERT_TRUE(Driver().TapText(Text("TAKE_TAXI_ANSWER1")));
     EXPECT_TRUE(Shows(Text("NO_MONEY")));
     ASSERT_TRUE(Driver().TapText(Text("OK")));
-    EXPECT_TRUE(Main().GetEventLayer()->IsVisible());
+    EXPECT_TRUE(Main().GetScreen<EventLayer>()->IsVisible());
     ASSERT_TRUE(Driver().TapText(Text("TAKE_TAXI_ANSWER2")));
     Driver().Step(2);
-    EXPECT_FALSE(Main().GetEventLayer()->IsVisible());
-    EXPECT_EQ(Main().GetState(), STATE_WALK);
-    EXPECT_EQ(Main().GetCurrentSpot(), SPOT_TO_HOME);
+    EXPECT_FALSE(Main().GetScreen<EventLayer>()->IsVisible());
+    EXPECT_EQ(Main().GetDay().state, STATE_WALK);
+    EXPECT_EQ(Main().GetDay().spot, SPOT_TO_HOME);
     EXPECT_EQ(game.GetPlayerAsset(GameData::ASSET_MONEY), 9);
 
     game.SetPlayerAsset(GameData::ASSET_MONEY, 10);
@@ -116,7 +116,7 @@ TEST_F(LifeScenarioTest, TheTaxiNeedsTenCoinsAndWalkingNone) {
     ASSERT_TRUE(WaitForEvent());
     ASSERT_TRUE(Driver().TapText(Text("TAKE_TAXI_ANSWER1")));
     Driver().Step(2);
-    EXPECT_EQ(Main().GetState(), STATE_TAXI);
+    EXPECT_EQ(Main().GetDay().state, STATE_TAXI);
     EXPECT_EQ(game.GetPlayerAsset(GameData::ASSET_MONEY), 0);
 }
 
@@ -142,7 +142,7 @@ TEST_F(LifeScenarioTest, TheLotteryIsDrawnWhenSaturdayEnds) {
     EXPECT_EQ(game.GetItemCount("ITEM_LOTTO"), 0);
     ASSERT_TRUE(Driver().TapText(Text("OK")));
     Driver().Step(2);
-    EXPECT_FALSE(Main().GetEventLayer()->IsVisible());
+    EXPECT_FALSE(Main().GetScreen<EventLayer>()->IsVisible());
 }
 
 TEST_F(LifeScenarioTest, TheMerchantsShopSellsOverHisCardAndTheCardThenCloses) {
@@ -153,7 +153,7 @@ TEST_F(LifeScenarioTest, TheMerchantsShopSellsOverHisCardAndTheCardThenCloses) {
     ASSERT_TRUE(WaitForEvent());
     ASSERT_TRUE(Driver().TapText(Text("MINI_EVENT_CONTENT5_S1")));
     ShoppingLayer* shop = nullptr;
-    for (const auto& child : Main().GetEventLayer()->GetChildren()) {
+    for (const auto& child : Main().GetScreen<EventLayer>()->GetChildren()) {
         if (auto* found = dynamic_cast<ShoppingLayer*>(child.get())) shop = found;
     }
     ASSERT_NE(shop, nullptr);
@@ -175,7 +175,7 @@ TEST_F(LifeScenarioTest, TheMerchantsShopSellsOverHisCardAndTheCardThenCloses) {
     EXPECT_EQ(Clock(), held);  // the card is still in front
     ASSERT_TRUE(Driver().TapText(Text("MINI_EVENT_CONTENT5_S2")));
     Driver().Step(2);
-    EXPECT_FALSE(Main().GetEventLayer()->IsVisible());
+    EXPECT_FALSE(Main().GetScreen<EventLayer>()->IsVisible());
     PassHours(1);
 }
 

@@ -138,7 +138,7 @@ TEST_F(EveryScreenFront, InEveryLanguage) {
 class EveryScreenMain : public GameMainTest {
   protected:
     void Command(int index) {
-        ASSERT_TRUE(Driver().TapNode(Main().GetMenuBar()->GetCommandItem(index)));
+        ASSERT_TRUE(Driver().TapNode(Main().GetStage().menuBar->GetCommandItem(index)));
         Driver().StepSeconds(0.5f);
     }
 
@@ -165,7 +165,7 @@ class EveryScreenMain : public GameMainTest {
         Command(1);
         Look(Driver(), language, "skill tree");
         // The help of the first skill that can be learned, tapped as a player taps it.
-        SkillLayer* skills = Main().GetSkillLayer();
+        SkillLayer* skills = Main().GetScreen<SkillLayer>();
         engine::Node* learnable = nullptr;
         for (const auto& item : skills->GetTouchItemArray()) {
             auto* skill = static_cast<Skill*>(item->GetUserData());
@@ -194,11 +194,11 @@ class EveryScreenMain : public GameMainTest {
 
         // The week's last hour: the weekly account.
         game.SetDay(6);
-        Main().ChangeSpeed();
-        Main().ChangeSpeed();
-        for (int frames = 0; !Main().GetResultLayer()->IsVisible(); ++frames) {
+        Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
+        Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
+        for (int frames = 0; !Main().GetScreen<ResultLayer>()->IsVisible(); ++frames) {
             ASSERT_LT(frames, 6000) << "no weekly account";
-            if (Main().GetEventLayer()->IsVisible()) CloseEvent();
+            if (Main().GetScreen<EventLayer>()->IsVisible()) CloseEvent();
             Driver().Step();
         }
         Driver().StepSeconds(0.5f);

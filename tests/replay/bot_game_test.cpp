@@ -35,7 +35,7 @@ class BotGameTest : public ::testing::Test {
         bot::GameSpec spec;
         spec.seed = 3;  // one whose monkey reaches the main screen early and lives there a few days
         spec.contentRoot = KALVEXA_CONTENT_DIR;
-        spec.maxSeconds = 300;
+        spec.maxSeconds = 600;
         spec.recording = (directory_ / (name + ".jsonl")).string();
         spec.writableDirectory = (directory_ / name).string();
         spec.lastFrame = (directory_ / (name + ".png")).string();

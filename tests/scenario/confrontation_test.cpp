@@ -22,9 +22,9 @@ class ConfrontationTest : public GameMainTest {
         game.SetDay(7);
         if (skill) game.FindSkill(skill)->SetLevel(level);
         Enter();
-        Main().ChangeSpeed();
-        Main().ChangeSpeed();  // three hours a second
-        EventLayer* events = Main().GetEventLayer();
+        Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
+        Main().RunCommand(MenuBarLayer::COMMAND_SPEED);  // three hours a second
+        EventLayer* events = Main().GetScreen<EventLayer>();
         for (int frame = 0; frame < 60 * 60; ++frame) {
             Driver().Step(1);
             if (!events->IsVisible()) continue;
@@ -33,12 +33,22 @@ class ConfrontationTest : public GameMainTest {
         }
         ASSERT_EQ(events->GetEventType(), ToInt(EventType::TryLeave));
         ASSERT_TRUE(Main().IsExistBoss());
-        EXPECT_EQ(Main().GetClock()->GetHour(), 18);
+        EXPECT_EQ(Main().GetStage().clock->GetHour(), 18);
     }
-    // Frames until the event screen lets go (the confrontation's callbacks have run).
+    // Frames until the event screen lets go (the confrontation's callbacks have run), going on
+    // past the outcome as a player does once it shows: it waits for "OK".
     void StepUntilClosed() {
-        for (int frame = 0; frame < 600 && Main().GetEventLayer()->IsVisible(); ++frame) Driver().Step(1);
-        ASSERT_FALSE(Main().GetEventLayer()->IsVisible());
+        const std::string ok = GameState::getInstance().GetSystemString("OK");
+        for (int frame = 0; frame < 600 && Main().GetScreen<EventLayer>()->IsVisible(); ++frame) {
+            for (const auto& button : Driver().TappableButtons()) {
+                if (engine::CaptionOf(button.node) == ok) {
+                    Driver().TapNode(button.node);
+                    break;
+                }
+            }
+            Driver().Step(1);
+        }
+        ASSERT_FALSE(Main().GetScreen<EventLayer>()->IsVisible());
     }
     bool Shown(const char* key) {
         return Driver().Visible(Driver().Find(GameState::getInstance().GetSystemString(key)));
@@ -60,22 +70,25 @@ TEST_F(ConfrontationTest, AWonExcuseSendsTheWorkerHome) {
     Driver().StepSeconds(0.7f);
     ASSERT_TRUE(Shown("LEAVE_CAUSE"));
     Keep("confrontation_excuses_kor");
-    Driver().Back();  // answered by tapping only
+    Driver().Back();  // chooses no excuse: it asks whether to quit instead
+    Driver().Step(2);
+    EXPECT_TRUE(Shown("QUIT"));
+    Driver().Back();  // no
     Driver().Step(2);
     EXPECT_TRUE(Shown("LEAVE_CAUSE"));
-    int hour = Main().GetClock()->GetHour();
+    int hour = Main().GetStage().clock->GetHour();
     ASSERT_TRUE(Tap("LEAVE_CAUSE1"));
     ASSERT_TRUE(Tap("OK"));
     Driver().StepSeconds(0.5f);
     Keep("confrontation_won_kor");
     EXPECT_TRUE(Shown("BOSS_DLG2"));
-    EXPECT_EQ(Main().GetClock()->GetHour(), hour);  // the clock waits for the event
+    EXPECT_EQ(Main().GetStage().clock->GetHour(), hour);  // the clock waits for the event
     StepUntilClosed();
-    EXPECT_TRUE(Main().IsPrepareToLeave());
-    EXPECT_EQ(Main().GetClock()->GetHour(), hour);
+    EXPECT_TRUE(Main().GetDay().prepareToLeave);
+    EXPECT_EQ(Main().GetStage().clock->GetHour(), hour);
     EXPECT_EQ(Game().GetPlayerAsset(GameData::ASSET_BOSS_SKILL1_EXP), 3);
     PassHours(1);
-    EXPECT_EQ(Main().GetCurrentSpot(), SPOT_TO_HOME);
+    EXPECT_EQ(Main().GetDay().spot, SPOT_TO_HOME);
 }
 
 TEST_F(ConfrontationTest, ALostExcuseKeepsTheWorkerAtHisDesk) {
@@ -84,40 +97,39 @@ TEST_F(ConfrontationTest, ALostExcuseKeepsTheWorkerAtHisDesk) {
     Driver().StepSeconds(1.2f);
     ASSERT_TRUE(Tap("LEAVE_CAUSE8"));  // "no": the boss wins without a roll
     StepUntilClosed();
-    EXPECT_FALSE(Main().IsPrepareToLeave());
-    EXPECT_EQ(Main().GetClock()->GetHour(), 18);
+    EXPECT_FALSE(Main().GetDay().prepareToLeave);
+    EXPECT_EQ(Main().GetStage().clock->GetHour(), 18);
     PassHours(1);  // the evening goes on at the desk
-    EXPECT_EQ(Main().GetCurrentSpot(), SPOT_OFFICE);
+    EXPECT_EQ(Main().GetDay().spot, SPOT_OFFICE);
 }
 
-// The back key leaves what the confrontation shows to be answered by tapping: the card, the
-// list of excuses and the roll stay, and no question to leave for the title comes up.
-TEST_F(ConfrontationTest, TheBackKeyLeavesTheCardTheExcusesAndTheRollAlone) {
+// The back key makes no choice in a confrontation: over the card, the list of excuses and the
+// roll it asks whether to quit instead, and "no" leaves each where it was.
+TEST_F(ConfrontationTest, TheBackKeyMakesNoChoiceAndAsksWhetherToQuitInstead) {
     ReachSixWithTheBossIn("S_ACTING", 1);  // four faces of six: a real roll
     const std::string quit = GameState::getInstance().GetSystemString("QUIT");
-    auto backChangesNothing = [&](const char* shownKey) {
-        SCOPED_TRACE(shownKey);
+    auto backAsks = [&](const std::string& shown) {
+        SCOPED_TRACE(shown);
         Driver().Back();
         Driver().Step(2);
-        EXPECT_TRUE(Shown(shownKey));
+        EXPECT_TRUE(Driver().Visible(Driver().Find(quit)));
+        Driver().Back();  // the question answers no
+        Driver().Step(2);
         EXPECT_EQ(Driver().Find(quit), nullptr);
-        EXPECT_TRUE(Main().GetEventLayer()->IsVisible());
+        EXPECT_TRUE(Driver().Visible(Driver().Find(shown)));
+        EXPECT_TRUE(Main().GetScreen<EventLayer>()->IsVisible());
     };
-    backChangesNothing("LEAVE_QUESTION");
+    backAsks(GameState::getInstance().GetSystemString("LEAVE_QUESTION"));
     ASSERT_TRUE(Tap("LEAVE_ANSWER1"));
     Driver().StepSeconds(1.2f);
-    backChangesNothing("LEAVE_CAUSE");
+    backAsks(GameState::getInstance().GetSystemString("LEAVE_CAUSE"));
     ASSERT_TRUE(Tap("LEAVE_CAUSE1"));
     ASSERT_TRUE(Tap("OK"));
     Driver().StepSeconds(0.3f);  // the die is still turning
     ASSERT_FALSE(Shown("BOSS_DLG2"));
     std::string goal = GameState::getInstance().GetSystemString("SUCCESS_DICE");
-    ReplaceString(goal, "{NUMBER}", Main().GetEventLayer()->GetNeededFace());
-    ASSERT_TRUE(Driver().Visible(Driver().Find(goal)));
-    Driver().Back();
-    Driver().Step(2);
-    EXPECT_TRUE(Driver().Visible(Driver().Find(goal)));
-    EXPECT_EQ(Driver().Find(quit), nullptr);
+    ReplaceString(goal, "{NUMBER}", Main().GetScreen<EventLayer>()->GetNeededFace());
+    backAsks(goal);
     StepUntilClosed();
     EXPECT_EQ(Driver().Find(quit), nullptr);
 }
@@ -132,7 +144,7 @@ TEST_F(ConfrontationTest, TheRollIsReadableOverTheMainScreen) {
     ASSERT_TRUE(Tap("OK"));
     Driver().StepSeconds(0.6f);
     std::string goal = GameState::getInstance().GetSystemString("SUCCESS_DICE");
-    ReplaceString(goal, "{NUMBER}", Main().GetEventLayer()->GetNeededFace());
+    ReplaceString(goal, "{NUMBER}", Main().GetScreen<EventLayer>()->GetNeededFace());
     ASSERT_TRUE(Driver().Visible(Driver().Find(goal)));
     Keep("confrontation_dice_kor");
     StepUntilClosed();
@@ -147,7 +159,7 @@ TEST_F(ConfrontationTest, TheTrialIsAskedReadablyOverTheWeeklyAccount) {
         options.language = language;
         Boot(options);
         Enter();
-        ResultLayer* account = Main().GetResultLayer();
+        ResultLayer* account = Main().GetScreen<ResultLayer>();
         account->Refresh();
         account->SetVisible(true);
         Driver().Step(2);
@@ -163,7 +175,7 @@ TEST_F(ConfrontationTest, TheTrialIsAskedReadablyOverTheWeeklyAccount) {
         Keep("trial_over_account" + suffix);
         ASSERT_TRUE(Tap("NO"));
         Driver().Step(2);
-        EXPECT_FALSE(Main().GetEventLayer()->IsVisible());
+        EXPECT_FALSE(Main().GetScreen<EventLayer>()->IsVisible());
         EXPECT_TRUE(account->IsVisible());  // back to the account, nothing else ran
     }
 }
@@ -181,7 +193,9 @@ TEST_F(ConfrontationTest, TheBossLevelsUpOverTheMainScreenInEveryLanguage) {
         Driver().StepSeconds(1.2f);
         ASSERT_TRUE(Tap("LEAVE_CAUSE1"));
         ASSERT_TRUE(Tap("OK"));
-        Driver().StepSeconds(1.5f);
+        Driver().StepSeconds(0.5f);
+        ASSERT_TRUE(Tap("OK"));  // on past his defeat, to what he makes of it
+        Driver().StepSeconds(1.0f);
         EXPECT_TRUE(Shown("BOSS_DLG3"));
         Keep("boss_regret_main" + suffix);
         Driver().StepSeconds(2.0f);
@@ -199,9 +213,9 @@ TEST_F(ConfrontationTest, TheBossLevelsUpOverTheMainScreenInEveryLanguage) {
         EXPECT_LE(high.x, screen.width);
         EXPECT_GE(low.y, 0);
         Keep("boss_level_up_main" + suffix);
-        EXPECT_FALSE(Main().IsPrepareToLeave());  // the boss has not let him go yet
+        EXPECT_FALSE(Main().GetDay().prepareToLeave);  // the boss has not let him go yet
         StepUntilClosed();
-        EXPECT_TRUE(Main().IsPrepareToLeave());
+        EXPECT_TRUE(Main().GetDay().prepareToLeave);
         EXPECT_EQ(Game().GetPlayerAsset(GameData::ASSET_BOSS_SKILL1), 1);
         EXPECT_EQ(Game().GetPlayerAsset(GameData::ASSET_BOSS_SKILL1_EXP), 0);
     }

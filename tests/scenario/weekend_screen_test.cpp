@@ -38,10 +38,10 @@ TEST_F(WeekendScreenTest, TheHeadingStandsOnDarkWithNothingOfTheStatusPanelBesid
         GameData& game = Boot(options);
         game.SetDay(5);  // Saturday of week 1
         Enter();
-        Main().ChangeSpeed();
-        Main().ChangeSpeed();
+        Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
+        Main().RunCommand(MenuBarLayer::COMMAND_SPEED);
         ASSERT_TRUE(WaitForEvent(24 * 60));
-        ASSERT_EQ(Main().GetEventLayer()->GetEventType(), ToInt(EventType::Weekend));
+        ASSERT_EQ(Main().GetScreen<EventLayer>()->GetEventType(), ToInt(EventType::Weekend));
         Driver().Step(2);
         std::string path = Driver().WritableDirectory() + "weekend.png";
         ASSERT_TRUE(Driver().Screenshot(path));

@@ -269,7 +269,9 @@ TEST_F(TitleTest, OneQuitQuestionHoweverOftenTheBackKeyIsPressed) {
     EXPECT_TRUE(engine::Director::Get().IsQuitRequested());
 }
 
-TEST_F(TitleTest, TheWindowsCloseButtonIsTheBackKeyOfTheSceneInFront) {
+// The close button asks whether to quit the game wherever the player is, once however often
+// it is pressed: the title's own question, or the same question over any other scene.
+TEST_F(TitleTest, TheWindowsCloseButtonAsksOnceWhetherToQuitOnEveryScene) {
     Launch();
     SDL_Event close{};
     close.type = SDL_WINDOWEVENT;
@@ -288,7 +290,17 @@ TEST_F(TitleTest, TheWindowsCloseButtonIsTheBackKeyOfTheSceneInFront) {
     ASSERT_NE(Active<InputName>(), nullptr);
     Driver().App().ProcessEvent(close);
     Driver().Step(2);
-    EXPECT_NE(TheTitle(), nullptr);
+    Driver().App().ProcessEvent(close);
+    Driver().Step(2);
+    EXPECT_NE(Active<InputName>(), nullptr);
+    EXPECT_EQ(VisibleCount(Text("END_APP")), 1);
+    ASSERT_TRUE(Driver().TapText(Text("NO")));
+    EXPECT_EQ(VisibleCount(Text("END_APP")), 0);
+    EXPECT_FALSE(Driver().App().IsQuitRequested());
+    Driver().App().ProcessEvent(close);
+    Driver().Step(2);
+    ASSERT_TRUE(Driver().TapText(Text("YES")));
+    EXPECT_TRUE(Driver().App().IsQuitRequested());
 }
 
 TEST_F(TitleTest, APauseIsKeptWhenTheWindowIsMinimisedAndRestored) {
@@ -431,20 +443,20 @@ TEST_F(TitleTest, ClosingTheWindowOnTheMainScreenAsksFirst) {
     Driver().Step(2);
     GameMain* main = Active<GameMain>();
     ASSERT_NE(main, nullptr);
-    // A card on the stage is answered by tapping: the question waits until it is gone.
-    for (int frame = 0; frame < 600 && main->GetEventLayer()->IsVisible(); ++frame) Driver().Step();
-    ASSERT_FALSE(main->GetEventLayer()->IsVisible());
+    // The card the run opens on is answered first; the button would ask over it too.
+    for (int frame = 0; frame < 600 && main->GetScreen<EventLayer>()->IsVisible(); ++frame) Driver().Step();
+    ASSERT_FALSE(main->GetScreen<EventLayer>()->IsVisible());
     SDL_Event close{};
     close.type = SDL_WINDOWEVENT;
     close.window.event = SDL_WINDOWEVENT_CLOSE;
     Driver().App().ProcessEvent(close);
     Driver().Step(2);
-    EXPECT_EQ(VisibleCount(Text("QUIT")), 1);
+    EXPECT_EQ(VisibleCount(Text("END_APP")), 1);
     EXPECT_FALSE(Driver().App().IsQuitRequested());
     ASSERT_EQ(Active<GameMain>(), main);
     ASSERT_TRUE(Driver().TapText(Text("YES")));
-    Driver().Step(2);
-    EXPECT_NE(TheTitle(), nullptr);
+    Driver().Step(1);
+    EXPECT_TRUE(Driver().App().IsQuitRequested());
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ class EventTest : public ::testing::Test {
   protected:
     // The language the test plays in; derived fixtures may override before SetUp.
     virtual GameSetting::Language TestLanguage() const { return GameSetting::LANGUAGE_KOR; }
+    // The content the test plays on: the shipped content unless a fixture brings its own.
+    virtual std::string TestContentRoot() const { return KALVEXA_CONTENT_DIR; }
 
     void SetUp() override { Boot(TestLanguage()); }
 
@@ -43,6 +45,7 @@ class EventTest : public ::testing::Test {
         language_ = language;
         kalvexa_test::TestDriver::Options options;
         options.language = GameSetting::GetLanguageID(language);
+        options.contentRoot = TestContentRoot();
         driver_ = std::make_unique<kalvexa_test::TestDriver>(options);
         ASSERT_TRUE(driver_->IsReady());
         SetSpriteSheetHooks(

@@ -20,6 +20,7 @@
 #include "events/event_layer.h"
 #include "game/digital_clock.h"
 #include "game/game_main.h"
+#include "game/menu_bar_layer.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"
 #include "state/random.h"
@@ -129,7 +130,7 @@ class GameMainTest : public ::testing::Test {
     kalvexa_test::TestDriver& Driver() { return *driver_; }
 
     // Hours since the run began: the day counter and the clock together.
-    int Clock() const { return GameState::getGame()->GetDay() * 24 + main_->GetClock()->GetHour(); }
+    int Clock() const { return GameState::getGame()->GetDay() * 24 + main_->GetStage().clock->GetHour(); }
 
     // Steps frames until `hours` game hours have passed (or 400 frames an hour have not
     // been enough, which fails the test).
@@ -147,16 +148,16 @@ class GameMainTest : public ::testing::Test {
     // Frames until the event screen shows a record or `frames` have passed.
     bool WaitForEvent(int frames = 5) {
         for (int i = 0; i < frames; ++i) {
-            if (main_->GetEventLayer()->IsVisible()) return true;
+            if (main_->GetScreen<EventLayer>()->IsVisible()) return true;
             driver_->Step(1);
         }
-        return main_->GetEventLayer()->IsVisible();
+        return main_->GetScreen<EventLayer>()->IsVisible();
     }
 
     // Closes the event in front as its answer without consequence would, and lets its
     // callbacks run.
     void CloseEvent() {
-        main_->GetEventLayer()->Close();
+        main_->GetScreen<EventLayer>()->Close();
         driver_->Step(1);
     }
 

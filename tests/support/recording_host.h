@@ -9,12 +9,19 @@
 //     ... the screen under test ...
 //     EXPECT_EQ(host.calls, (std::vector<std::string>{"PrepareToLeave(true)"}));
 //     EXPECT_EQ(host.queue.front().type, ToInt(EventType::Arrest));
+//
+// The host's verbs that open screens (the trial, the item excuse) open the test's own when it
+// hands them over (eventLayer, itemLayer).
 #include <deque>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/render/render_texture.h"
+#include "events/event_layer.h"
+#include "state/event_data.h"
 #include "state/game_main_host.h"
+#include "ui/item_layer.h"
 
 namespace kalvexa_test {
 
@@ -28,10 +35,12 @@ class RecordingHost : public GameMainHost {
     bool sick = false;
     bool wakeUp = false;
     bool prepareToLeave = false;
-    int mealCost = 5;
     engine::Vec2 commandPos[5] = {};
+    // The screens the verbs open, when the test has them: the trial shows on the event
+    // screen, the item excuse opens the item list.
     EventLayer* eventLayer = nullptr;
     ItemLayer* itemLayer = nullptr;
+    // What a share draws.
     engine::Node* screenNode = nullptr;
 
     // The queued types, front first.
@@ -48,22 +57,6 @@ class RecordingHost : public GameMainHost {
     }
 
     void AddEvent(int type, int value) override { queue.emplace_back(type, value); }
-    void AddEvent(int type, Callback onClose) override {
-        EventData e(type, 0);
-        e.onClose = std::move(onClose);
-        queue.push_back(std::move(e));
-    }
-    void AddEvent(int type, Callback onSuccess, Callback onFailure) override {
-        EventData e(type, 0);
-        e.onSuccess = std::move(onSuccess);
-        e.onFailure = std::move(onFailure);
-        queue.push_back(std::move(e));
-    }
-    void AddEvent(int type, const std::string& text) override {
-        EventData e(type, 0);
-        e.text = text;
-        queue.push_back(std::move(e));
-    }
     void RemoveEvent(int type) override {
         std::deque<EventData> kept;
         for (EventData& e : queue) {
@@ -78,21 +71,15 @@ class RecordingHost : public GameMainHost {
     }
 
     void FinishDay() override { calls.push_back("FinishDay"); }
-    void CheckState() override { calls.push_back("CheckState"); }
     void ChangeState(int spot, int state) override {
         calls.push_back("ChangeState(" + std::to_string(spot) + "," + std::to_string(state) + ")");
     }
-    int GetMealCost() const override { return mealCost; }
 
     void PrepareToLeave(bool withDoll) override {
         prepareToLeave = true;
         calls.push_back(withDoll ? "PrepareToLeave(true)" : "PrepareToLeave(false)");
     }
-    bool IsPrepareToLeave() const override { return prepareToLeave; }
     bool IsExistBoss() const override { return bossPresent; }
-    void SuccessLeave() override { calls.push_back("SuccessLeave"); }
-    void FailLeave() override { calls.push_back("FailLeave"); }
-    void FailLeaveFromDinner() override { calls.push_back("FailLeaveFromDinner"); }
     void DrinkTime() override { calls.push_back("DrinkTime"); }
 
     void Sick() override {
@@ -104,25 +91,29 @@ class RecordingHost : public GameMainHost {
         wakeUp = true;
         calls.push_back("WakeUp");
     }
-    bool IsWakeUp() const override { return wakeUp; }
     void WorkDay() override { calls.push_back("WorkDay"); }
     void OffDay() override { calls.push_back("OffDay"); }
 
     void Suicide() override { calls.push_back("Suicide"); }
     void BackToTitle() override { calls.push_back("BackToTitle"); }
-    void Accuse() override { calls.push_back("Accuse"); }
-    void SucceedEnd() override { calls.push_back("SucceedEnd"); }
-    void SaveGame() override { calls.push_back("SaveGame"); }
+    void AskToQuitGame() override { calls.push_back("AskToQuitGame"); }
 
     void RefreshStatusLayer() override { calls.push_back("RefreshStatusLayer"); }
     void SetRedraw() override { calls.push_back("SetRedraw"); }
-    void ShowSkill() override { calls.push_back("ShowSkill"); }
     engine::Vec2 GetCommandPos(int index) const override {
         return index >= 0 && index < 5 ? commandPos[index] : engine::Vec2{};
     }
-    EventLayer* GetEventLayer() const override { return eventLayer; }
-    ItemLayer* GetItemLayer() const override { return itemLayer; }
-    engine::Node* GetScreenNode() override { return screenNode; }
+    void Accuse() override {
+        calls.push_back("Accuse");
+        if (eventLayer) eventLayer->SetEvent(EventData(ToInt(EventType::Accuse), 0));
+    }
+    void ChooseItemExcuse(std::function<void()> answered) override {
+        calls.push_back("ChooseItemExcuse");
+        if (itemLayer) itemLayer->OpenAsExcuse(std::move(answered));
+    }
+    bool RenderScreen(engine::RenderTexture& target, engine::Vec2 origin) override {
+        return screenNode != nullptr && target.Render(*screenNode, origin);
+    }
 };
 
 }  // namespace kalvexa_test

@@ -3,6 +3,7 @@
 
 #include "content/item.h"
 #include "engine/render/label.h"
+#include "state/run_changes.h"
 #include "support/screen_fixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ class ItemLayerTest : public ScreenTest {
         items->SetVisible(false);
         Scene().AddChild(items, 101);
         host.itemLayer = items.get();
-        items->SetUseCallback([this](engine::Node* node) { handedBack.push_back(node->GetTag()); });
+        items->SetUseCallback([this] { ++answered; });
     }
     void TearDown() override {
         items.reset();
@@ -46,7 +47,7 @@ class ItemLayerTest : public ScreenTest {
     int Asset(int id) { return Game().GetPlayerAsset(id); }
 
     std::shared_ptr<ItemLayer> items;
-    std::vector<int> handedBack;
+    int answered = 0;  // times an item answered the boss
 };
 
 TEST_F(ItemLayerTest, SeventeenItemsMakeTwoPagesThatWrapBothWays) {
@@ -105,7 +106,7 @@ TEST_F(ItemLayerTest, EveryEffectAndEveryRefusal) {
         {"ITEM_DOLL", ItemLayer::TYPE_EVENT, [] {}, nullptr,
          [&] {
              EXPECT_TRUE(host.Called("PrepareToLeave(true)"));
-             EXPECT_EQ(handedBack, (std::vector<int>{0}));
+             EXPECT_EQ(answered, 1);
              EXPECT_FALSE(items->IsVisible());
          }},
         {"ITEM_COMIC", ItemLayer::TYPE_MAIN, [] {}, nullptr,
@@ -138,7 +139,7 @@ TEST_F(ItemLayerTest, EveryEffectAndEveryRefusal) {
         Game().SetGameMain(&host);
         host.calls.clear();
         host.queue.clear();
-        handedBack.clear();
+        answered = 0;
         c.arrange();
         Game().AddItem(c.item, 2);
         Open(c.type);
@@ -180,6 +181,44 @@ TEST_F(ItemLayerTest, TheLastUnitEmptiesTheSelectionAndOneOfSeveralKeepsIt) {
     EXPECT_EQ(items->GetCursor(), -1);
     EXPECT_TRUE(Shown(Text("NO_ITEM")));
     EXPECT_FALSE(items->GetUseButton()->IsEnabled());
+}
+
+// Using an item says what it did: its name and the numbers it changed, over the list, for a
+// moment; in every language.
+TEST_F(ItemLayerTest, AnItemUsedSaysWhatItChanged) {
+    for (GameSetting::Language language :
+         {GameSetting::LANGUAGE_KOR, GameSetting::LANGUAGE_ENG, GameSetting::LANGUAGE_JPN}) {
+        SCOPED_TRACE(GameSetting::GetLanguageID(language));
+        items.reset();
+        Boot(language);
+        MakeList();
+        const struct {
+            const char* item;
+            int asset, by;
+        } cases[] = {
+            {"ITEM_DRINK2", GameData::ASSET_HEALTH, 20},
+            {"ITEM_COMIC", GameData::ASSET_EXTRA, 5},
+            {"ITEM_RAMEN", GameData::ASSET_HUNGRY, -4},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.item);
+            Game().SetPlayerAsset(GameData::ASSET_HEALTH, 10);
+            Game().SetPlayerAsset(GameData::ASSET_HUNGRY, 4);
+            Game().AddItem(c.item, 1);
+            Open(ItemLayer::TYPE_MAIN);
+            Select(c.item);
+            ASSERT_TRUE(Driver().TapText(Text("USE")));
+            auto* notice = dynamic_cast<engine::Label*>(items->GetChildByName("UsedNotice"));
+            ASSERT_NE(notice, nullptr);
+            EXPECT_TRUE(Driver().Visible(notice));
+            std::string used = Text("ITEM_USED");
+            used.replace(used.find("{ITEM}"), 6, GameState::getInstance().GetItem(c.item)->GetName());
+            EXPECT_EQ(notice->GetString(), used + "\n" + DescribeChanges({{c.asset, c.by}}, Game()));
+            Screenshot(std::string("item_used_") + c.item + "_" + GameSetting::GetLanguageID(language));
+        }
+        Driver().StepSeconds(3.0f);
+        EXPECT_EQ(items->GetChildByName("UsedNotice"), nullptr);  // gone after its moment
+    }
 }
 
 TEST_F(ItemLayerTest, ItemsThatAreHeldNotUsedCanBeLookedAtOnly) {

@@ -45,7 +45,7 @@ TEST_F(PillButtonsTest, CaptionsStayInsideTheirPillsInEveryLanguage) {
              if (input) input->SetCount(12);
              return std::shared_ptr<engine::Node>(input);
          }},
-        {"contest", [] { return std::shared_ptr<engine::Node>(VsLayer::create(2)); }},
+        {"contest", [] { return std::shared_ptr<engine::Node>(VsLayer::create(2, 0, 0, 3)); }},
         {"character sheet",
          [] {
              auto sheet = AbilityLayer::create();

@@ -1,5 +1,7 @@
-// The relative picker: the chance each age gives, and what choosing one spends.
+// The relative picker: the chance it shows for each relative, and what choosing one spends.
 #include "ui/relative_layer.h"
+
+#include "ui/odds_text.h"
 
 #include "engine/render/label.h"
 #include "support/screen_fixture.h"
@@ -13,7 +15,9 @@ class RelativeLayerTest : public ScreenTest {
         relatives = RelativeLayer::create();
         ASSERT_NE(relatives, nullptr);
         Scene().AddChild(relatives, 20);
-        relatives->SetUseCallback([this](engine::Node* node) { handedBack.push_back(node->GetTag()); });
+        // A rule of the test's own: the age's tens.
+        relatives->SetChanceOf([](int age) { return age / 10; });
+        relatives->SetUseCallback([this](int chance) { handedBack.push_back(chance); });
     }
     void TearDown() override {
         relatives.reset();
@@ -28,19 +32,7 @@ class RelativeLayerTest : public ScreenTest {
     std::vector<int> handedBack;
 };
 
-// The face a relative needs is 6 - (age - 40) / 10, truncated toward zero; his rate is 7 less.
-TEST_F(RelativeLayerTest, AgeGivesTheDieFace) {
-    struct Case {
-        int age, rate, face;
-    };
-    for (Case c : {Case{40, 1, 6}, Case{49, 1, 6}, Case{65, 3, 4}, Case{95, 6, 1}, Case{39, 1, 6},
-                   Case{31, 1, 6}, Case{30, 0, 7}, Case{25, 0, 7}, Case{99, 6, 1}}) {
-        EXPECT_EQ(RelativeLayer::SuccessRate(c.age), c.rate) << c.age;
-        EXPECT_EQ(RelativeLayer::NeededFace(c.age), c.face) << c.age;
-    }
-}
-
-TEST_F(RelativeLayerTest, ChoosingARelativeHandsBackHisFaceAndSpendsHim) {
+TEST_F(RelativeLayerTest, ChoosingARelativeHandsBackTheChanceHeGivesAndSpendsHim) {
     Game().AddRelative(0, 65);
     Game().AddRelative(3, 91);
     relatives->Refresh();
@@ -48,11 +40,11 @@ TEST_F(RelativeLayerTest, ChoosingARelativeHandsBackHisFaceAndSpendsHim) {
     EXPECT_TRUE(Driver().Visible(Driver().Find(Text("WHO_DIE"))));
     EXPECT_TRUE(Driver().Visible(Driver().Find("91")));
     TapSlot(1);
-    EXPECT_EQ(relatives->GetHelpLabel()->GetString(), std::string(Text("SUCCESS_RATE")) + ":6/6");
+    EXPECT_EQ(relatives->GetHelpLabel()->GetString(), OddsText(9));
     Screenshot("relative_list_kor");
     ASSERT_TRUE(Driver().TapText(Text("USE")));
     Driver().Step();
-    EXPECT_EQ(handedBack, (std::vector<int>{1}));
+    EXPECT_EQ(handedBack, (std::vector<int>{9}));
     EXPECT_FALSE(relatives->IsVisible());
     ASSERT_EQ(Game().GetRelativeList().size(), 1u);
     EXPECT_EQ(Game().GetRelativeList()[0]->GetAge(), 65);

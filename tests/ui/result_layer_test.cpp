@@ -223,8 +223,8 @@ class WeeklyAccountScenario : public GameMainTest {
         Game().SetDay(6);
         Enter();
         for (int frame = 0; frame < 60 * 60; ++frame) {
-            if (Main().GetResultLayer()->IsVisible()) return true;
-            if (Main().GetEventLayer()->IsVisible()) CloseEvent();
+            if (Main().GetScreen<ResultLayer>()->IsVisible()) return true;
+            if (Main().GetScreen<EventLayer>()->IsVisible()) CloseEvent();
             Driver().Step();
         }
         return false;
@@ -235,7 +235,7 @@ TEST_F(WeeklyAccountScenario, AfterTheSeventhDayTheAccountHoldsTheClockUntilNext
     Boot();
     Game().SetPlayerAsset(GameData::ASSET_MONEY, 500);
     ASSERT_TRUE(LiveToTheAccount());
-    ResultLayer* account = Main().GetResultLayer();
+    ResultLayer* account = Main().GetScreen<ResultLayer>();
     std::string title = GameState::getInstance().GetSystemString("RESULT_TITLE");
     ReplaceString(title, "{WEEK}", 1);
     EXPECT_TRUE(Driver().Visible(Driver().Find(title)));
@@ -255,6 +255,6 @@ TEST_F(WeeklyAccountScenario, AccusingOpensTheTrialOverTheAccount) {
     Boot();
     ASSERT_TRUE(LiveToTheAccount());
     ASSERT_TRUE(Driver().TapText(GameState::getInstance().GetSystemString("RESULT_ACCUSE")));
-    EXPECT_EQ(Main().GetEventLayer()->GetEventType(), ToInt(EventType::Accuse));
-    EXPECT_TRUE(Main().GetResultLayer()->IsVisible());
+    EXPECT_EQ(Main().GetScreen<EventLayer>()->GetEventType(), ToInt(EventType::Accuse));
+    EXPECT_TRUE(Main().GetScreen<ResultLayer>()->IsVisible());
 }

@@ -212,16 +212,15 @@ TEST_F(SkillLayerTest, HelpGivesTheNumbersOfTheCurrentLevel) {
         int level;
         std::string number;
     };
-    host.mealCost = 7;
     Game().SetPlayerAsset(GameData::ASSET_KALVEXA, 300);
     const Case cases[] = {
         {"S_RUNNING", 3, "4"},
         {"S_SLEEP", 3, "2"},
         {"S_OA", 1, "0"},
         {"S_REBIRTH", 2, "104"},
-        {"S_HEALTH", 2, "60"},  // 50 + 5 per level
-        {"S_DRIP", 1, "28"},    // 21 + 7 per level
-        {"S_COOKING", 1, GameState::MoneyUnit(7, GameState::SIGN_NONE)},
+        {"S_HEALTH", 2, "60"},                                            // 50 + 5 per level
+        {"S_DRIP", 1, "28"},                                              // 21 + 7 per level
+        {"S_COOKING", 1, GameState::MoneyUnit(4, GameState::SIGN_NONE)},  // 5 less a level
         {"S_WORK_LAW", 2, GameState::MoneyUnit(250, GameState::SIGN_NONE)},
         {"S_BUY_LOAN", 1, GameState::MoneyUnit(450, GameState::SIGN_NONE)},
         {"S_LAW", 2, "60"},
@@ -234,10 +233,10 @@ TEST_F(SkillLayerTest, HelpGivesTheNumbersOfTheCurrentLevel) {
         std::string expected = Find(c.id)->GetData()->GetHelp();
         ASSERT_NE(expected.find("{NUMBER}"), std::string::npos) << c.id;
         ReplaceString(expected, "{NUMBER}", c.number);
-        EXPECT_EQ(SkillHelpBody(*Find(c.id), Game(), &host), expected) << c.id;
+        EXPECT_EQ(SkillHelpBody(*Find(c.id), Game()), expected) << c.id;
     }
     Find("S_SAVE_MONEY")->SetLevel(2);
-    std::string saving = SkillHelpBody(*Find("S_SAVE_MONEY"), Game(), &host);
+    std::string saving = SkillHelpBody(*Find("S_SAVE_MONEY"), Game());
     EXPECT_EQ(saving.find('{'), std::string::npos) << saving;
     EXPECT_NE(saving.find(GameState::MoneyUnit(200, GameState::SIGN_NONE)), std::string::npos) << saving;
 
@@ -247,8 +246,8 @@ TEST_F(SkillLayerTest, HelpGivesTheNumbersOfTheCurrentLevel) {
     skills->Refresh();
     ChooseSkill("S_RUNNING");
     std::string heading = "[" + std::string(Text("S_RUNNING")) + " Lv.3/5]\n";
-    auto* label = dynamic_cast<engine::Label*>(
-        Driver().Find(heading + SkillHelpBody(*Find("S_RUNNING"), Game(), &host)));
+    auto* label =
+        dynamic_cast<engine::Label*>(Driver().Find(heading + SkillHelpBody(*Find("S_RUNNING"), Game())));
     ASSERT_NE(label, nullptr);
     EXPECT_LE(label->GetContentSize().height * label->GetScaleY(), 160.01f);
     EXPECT_LE(label->GetContentSize().width * label->GetScaleX(), Screen().width - 40 + 0.01f);
@@ -368,7 +367,7 @@ TEST_F(SkillScreenScenario, TheCommandBarOpensTheTreeAndALevelShowsOnTheStage) {
     Driver().Step(2);
     engine::Vec2 command = Main().GetCommandPos(1);
     Driver().TapAt(command.x, command.y);
-    SkillLayer* skills = Main().GetSkillLayer();
+    SkillLayer* skills = Main().GetScreen<SkillLayer>();
     ASSERT_TRUE(skills->IsVisible());
     EXPECT_EQ(skills->GetPointsLabel()->GetString(), "5/5");
 
@@ -399,13 +398,13 @@ TEST_F(SkillScreenScenario, TheSkillPointTipLeadsStraightToTheTree) {
     game.SetPlayerAsset(GameData::ASSET_EXTRA, game.GetNextSkillPoint());
     Enter();
     ASSERT_TRUE(WaitForEvent());
-    EXPECT_EQ(Main().GetEventLayer()->GetEventType(), ToInt(EventType::TutorialTip4));
+    EXPECT_EQ(Main().GetScreen<EventLayer>()->GetEventType(), ToInt(EventType::TutorialTip4));
     // The tip closes only through the skill command it points at, and the tree opens.
     engine::Vec2 command = Main().GetCommandPos(1);
     Driver().TapAt(command.x, command.y);
     Driver().Step(2);
-    EXPECT_FALSE(Main().GetEventLayer()->IsVisible());
-    SkillLayer* skills = Main().GetSkillLayer();
+    EXPECT_FALSE(Main().GetScreen<EventLayer>()->IsVisible());
+    SkillLayer* skills = Main().GetScreen<SkillLayer>();
     ASSERT_TRUE(skills->IsVisible());
     EXPECT_FALSE(skills->GetIcon(Game().FindSkill("S_LIFE"))->GetColor() == engine::Color3B(128, 128, 128));
 }

@@ -198,7 +198,7 @@ TEST_F(SystemPageScenario, TheCommandBarOpensThePageAndBackKeepsTheVolumes) {
     Driver().Step(2);
     engine::Vec2 command = Main().GetCommandPos(4);
     Driver().TapAt(command.x, command.y);
-    SystemLayer* page = Main().GetSystemLayer();
+    SystemLayer* page = Main().GetScreen<SystemLayer>();
     ASSERT_TRUE(page->IsVisible());
     page->ChangeVolume("MUSIC", 4);
     ASSERT_TRUE(Driver().TapText(GameState::getInstance().GetSystemString("BACK")));

@@ -63,12 +63,12 @@ void ReadRun(GameView& view) {
     view.gameOver = game->IsGameOver();
     view.cleared = game->IsCleared();
     view.main = dynamic_cast<GameMain*>(game->GetGameMain());
-    if (view.main && view.main->IsRunning() && view.main->GetClock()) {
+    if (view.main && view.main->IsRunning() && view.main->GetStage().clock) {
         view.onMainScreen = true;
-        view.clockMinutes = view.main->GetClock()->GetTime();
-        view.clockHours = static_cast<int64_t>(view.day) * 24 + view.main->GetClock()->GetHour();
+        view.clockMinutes = view.main->GetStage().clock->GetTime();
+        view.clockHours = static_cast<int64_t>(view.day) * 24 + view.main->GetStage().clock->GetHour();
         view.speed = view.main->GetSpeed();
-        EventLayer* events = view.main->GetEventLayer();
+        EventLayer* events = view.main->GetScreen<EventLayer>();
         if (events && events->IsVisibleInTree()) view.eventType = events->GetEventType();
     } else {
         view.main = nullptr;

@@ -27,9 +27,9 @@ engine::Vec2 AnyPoint(std::mt19937& random) {
 // The command bar's buttons among those that can be pressed.
 std::vector<const Button*> Commands(const GameView& view) {
     std::vector<const Button*> commands;
-    if (!view.main || !view.main->GetMenuBar()) return commands;
+    if (!view.main || !view.main->GetStage().menuBar) return commands;
     for (int i = 0; i < MenuBarLayer::kCommandCount; ++i) {
-        engine::Node* item = view.main->GetMenuBar()->GetCommandItem(i);
+        engine::Node* item = view.main->GetStage().menuBar->GetCommandItem(i);
         for (const Button& button : view.buttons) {
             if (button.node == item) commands.push_back(&button);
         }
@@ -70,8 +70,8 @@ bool RandomPolicy::Tired(const GameView& view, BotAction& action) {
 }
 
 bool SpeedUp(const GameView& view, BotAction& action) {
-    if (!view.main || view.speed >= 3 || !view.main->GetMenuBar()) return false;
-    engine::Node* speed = view.main->GetMenuBar()->GetCommandItem(MenuBarLayer::kSpeedCommand);
+    if (!view.main || view.speed >= 3 || !view.main->GetStage().menuBar) return false;
+    engine::Node* speed = view.main->GetStage().menuBar->GetCommandItem(MenuBarLayer::kSpeedCommand);
     for (const Button& button : view.buttons) {
         if (button.node != speed) continue;
         action = TapOn(button, 1);

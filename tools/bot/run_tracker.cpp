@@ -28,7 +28,7 @@ void RunTracker::ObserveFrame() {
         if (event.type == ToInt(EventType::Death)) queuedDeathCause_ = event.value;
         if (event.type == ToInt(EventType::EndingReached)) queuedEnding_ = event.value;
     }
-    EventLayer* layer = main->GetEventLayer();
+    EventLayer* layer = main->GetScreen<EventLayer>();
     int shown = layer && layer->IsVisibleInTree() ? layer->GetEventType() : -1;
     if (shown == shownEvent_) return;
     shownEvent_ = shown;

@@ -6,6 +6,7 @@
 #include "content/item.h"
 #include "events/event_card.h"
 #include "events/event_layer.h"
+#include "events/excuse_odds.h"
 #include "events/trial.h"
 #include "events/weekend.h"
 #include "game/game_main.h"
@@ -15,7 +16,6 @@
 #include "steady_aim.h"
 #include "steady_policy.h"
 #include "ui/relative_layer.h"
-#include "ui/vs_layer.h"
 
 namespace bot {
 namespace {
@@ -47,7 +47,8 @@ constexpr int kStockpileWeek = 30;
 constexpr int kStockpileFills = 4;
 
 double ContestChance(int cause) {
-    return std::clamp(VsLayer::GetRate(cause), 0, 6) / 6.0;
+    const GameData* game = GameState::getGame();
+    return game ? excuse::ContestChance(*game, cause) / 6.0 : 0;
 }
 
 bool HasItem(const GameData& game, ItemEffect effect) {
@@ -58,7 +59,7 @@ bool HasItem(const GameData& game, ItemEffect effect) {
 }
 
 EventCard* ShownCard(const GameMain& main) {
-    EventLayer* layer = main.GetEventLayer();
+    EventLayer* layer = main.GetScreen<EventLayer>();
     if (layer == nullptr || layer->GetContent() == nullptr) return nullptr;
     for (const auto& child : layer->GetContent()->GetChildren()) {
         if (auto* card = dynamic_cast<EventCard*>(child.get())) return card;
@@ -176,7 +177,7 @@ int SteadyPolicy::WeekendChoice(const GameData& game, bool sick, bool shopped, i
 }
 
 BotAction SteadyPolicy::OnEventScreen(const GameView& view, GameData& game) {
-    EventLayer* layer = view.main->GetEventLayer();
+    EventLayer* layer = view.main->GetScreen<EventLayer>();
     // The ending's band: the run is won and he goes back to the title (sharing is for people;
     // its button carries a tag that the ways to finish the boss also use).
     if (view.cleared) {

@@ -69,7 +69,7 @@ const ItemAsset* OwnedItem(const GameData& game, ItemEffect effect) {
 }
 
 BotAction Command(const GameView& view, int index, const char* what) {
-    engine::Node* item = view.main->GetMenuBar()->GetCommandItem(index);
+    engine::Node* item = view.main->GetStage().menuBar->GetCommandItem(index);
     if (const Button* button = ButtonFor(view, item)) {
         BotAction action = Press(*button);
         action.what = what;
@@ -216,7 +216,7 @@ BotAction SteadyPolicy::OnMainScreen(const GameView& view, GameData& game) {
 }
 
 BotAction SteadyPolicy::OnSkills(const GameView& view, GameData& game) {
-    SkillLayer* layer = view.main->GetSkillLayer();
+    SkillLayer* layer = view.main->GetScreen<SkillLayer>();
     Skill* target = errand_ == Errand::LearnSkill ? NextSkill(game, target_) : nullptr;
     const Button* close = ButtonWithKey(view, "CLOSE");
     if (target == nullptr || layer == nullptr) return close ? Press(*close) : Wait(5);
@@ -242,7 +242,7 @@ BotAction SteadyPolicy::OnSkills(const GameView& view, GameData& game) {
 }
 
 BotAction SteadyPolicy::OnItems(const GameView& view, GameData& game) {
-    ItemLayer* layer = view.main->GetItemLayer();
+    ItemLayer* layer = view.main->GetScreen<ItemLayer>();
     const Button* close = ButtonWithKey(view, "CLOSE");
     ItemEffect wanted = errand_ == Errand::Heal         ? ITEM_EFFECT_HP
                         : errand_ == Errand::Eat        ? ITEM_EFFECT_FOOD

@@ -152,7 +152,7 @@ const Item* SteadyPolicy::ShoppingWish(const GameData& game, const std::vector<I
 }
 
 ShoppingLayer* OpenShop(const GameView& view) {
-    EventLayer* events = view.main ? view.main->GetEventLayer() : nullptr;
+    EventLayer* events = view.main ? view.main->GetScreen<EventLayer>() : nullptr;
     if (events == nullptr || !events->IsVisible()) return nullptr;
     for (const auto& child : events->GetChildren()) {
         if (auto* found = dynamic_cast<ShoppingLayer*>(child.get()); found && found->IsVisible())
