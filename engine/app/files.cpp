@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine/app/log.h"
+#include "engine/app/persistence.h"
 
 namespace engine {
 namespace {
@@ -141,6 +142,7 @@ bool AtomicReplace(const std::string& targetPath, const std::string& tempName,
         return false;
     }
     SyncDirectory(directory);
+    PersistWritableFiles();
     return true;
 }
 

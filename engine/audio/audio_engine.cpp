@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "engine/app/files.h"
-#include "engine/app/sdl_threads.h"
 #include "engine/app/log.h"
+#include "engine/app/sdl_threads.h"
+#include "engine/app/side_work.h"
 
 namespace engine {
 namespace {
@@ -73,6 +74,10 @@ bool AudioEngine::Init() {
 
 void AudioEngine::OpenInBackground() {
     if (open_ || opening_.valid()) return;
+    if (!kSideWorkOnThreads) {
+        Init();
+        return;
+    }
     PrepareSdlForThreads();
     opening_ = std::async(std::launch::async, [this] { return OpenDevice(openingLog_); });
 }

@@ -1,7 +1,6 @@
 #include "engine/render/font_provider.h"
 
 #include <fcntl.h>
-#include <fontconfig/fontconfig.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,12 +13,6 @@ namespace {
 std::string& Language() {
     static std::string language = "ENG";
     return language;
-}
-
-const char* FontconfigLanguage(const std::string& language) {
-    if (language == "KOR") return "ko";
-    if (language == "JPN") return "ja";
-    return "en";
 }
 
 // The next code point of UTF-8 text; malformed bytes count as U+FFFD and move on by one.
@@ -73,24 +66,8 @@ FontProvider::Face FontProvider::GetFace() {
 FontProvider::Face FontProvider::FaceFor(const std::string& language) {
     auto found = faces_.find(language);
     if (found != faces_.end()) return found->second;
-    Face face;
-    std::string query = std::string("sans-serif:lang=") + FontconfigLanguage(language);
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str()));
-    if (pattern) {
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-        FcChar8* file = nullptr;
-        int index = 0;
-        if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-            face.path = reinterpret_cast<const char*>(file);
-            if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
-        }
-        if (match) FcPatternDestroy(match);
-        FcPatternDestroy(pattern);
-    }
-    if (face.path.empty()) Log("No system font for %s", query.c_str());
+    Face face = FindSystemFace(language);
+    if (face.path.empty()) Log("No system font for %s", language.c_str());
     faces_[language] = face;
     return face;
 }

@@ -36,6 +36,10 @@ class FontProvider {
 
   private:
     Face FaceFor(const std::string& language);
+    // Where the platform keeps the sans-serif face for a language: fontconfig's answer on
+    // the desktop (system_font_desktop.cpp), the bundled subsets in the browser
+    // (system_font_browser.cpp). An empty path when there is none.
+    static Face FindSystemFace(const std::string& language);
     TTF_Font* Open(const Face& face, int pixelSize);
     static bool Covers(TTF_Font* font, const std::string& text);
     struct FontFile {
