@@ -31,7 +31,7 @@ cmake --build build -j "$(kalvexa_jobs)" --target art sounds >/dev/null || exit 
 
 # The font subsets, kept by a digest of what decides them.
 fonts="$(kalvexa_web_cache_root)/fonts/$(cat web/fonts.py data/*.json | sha256sum | cut -c1-16)"
-if [ ! -f "$fonts/sans-kr.otf" ]; then
+if [ ! -f "$fonts/sans.otf" ]; then
   echo "== the font subsets (once for these texts)"
   rm -rf "$fonts"
   /usr/bin/python3 web/fonts.py --data data --out "$fonts.partial" && mv "$fonts.partial" "$fonts" || exit 1
@@ -39,10 +39,12 @@ fi
 
 echo "== the browser game (build-web)"
 if [ ! -f build-web/CMakeCache.txt ]; then
+  mkdir -p build-web
   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$KALVEXA_WEB_PREFIX" -DCMAKE_FIND_ROOT_PATH="$KALVEXA_WEB_PREFIX" \
-    -DKALVEXA_WEB_CONTENT="$PWD/build/content" -DKALVEXA_WEB_FONTS="$fonts" >build-web.configure.log 2>&1 || {
-    tail -n 30 build-web.configure.log
+    -DKALVEXA_WEB_CONTENT="$PWD/build/content" -DKALVEXA_WEB_FONTS="$fonts" >build-web/configure.log 2>&1 || {
+    tail -n 30 build-web/configure.log
+    rm -f build-web/CMakeCache.txt
     exit 1
   }
 else

@@ -3,10 +3,11 @@
 fontTools to what the game can show. The browser has no fontconfig and no system fonts to
 ask, and the whole collection is 19 MB.
 
-Both subsets hold every character of the shipped texts, Latin, and what a player may type
+The subset holds every character of the shipped texts, Latin, and what a player may type
 as a name: all Hangul syllables, the kana and the JIS X 0208 set (its kanji and symbols).
-sans-kr.otf is the Korean face (Korean and English, and the fallback for any text);
-sans-jp.otf is the Japanese face, whose kanji have the Japanese shapes."""
+One face serves the three languages, as the first visit's download has room for one: the
+Japanese face, whose kanji have the Japanese shapes and whose Hangul and Latin are those
+of every face of the collection."""
 import argparse
 import json
 import sys
@@ -16,8 +17,8 @@ from fontTools import subset
 from fontTools.ttLib import TTCollection
 
 COLLECTION = Path("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc")
-# Face numbers in the collection, as fontconfig names them for lang=ja and lang=ko.
-FACES = {"sans-jp.otf": 0, "sans-kr.otf": 1}
+# The face number in the collection, as fontconfig names it for lang=ja.
+FACES = {"sans.otf": 0}
 
 RANGES = [
     (0x0020, 0x024F),  # Latin, with the accented letters of European names
