@@ -1,0 +1,65 @@
+// A save brought from another device (the browser's "import save"): a whole save becomes the
+// slot and the one it replaces is kept; anything else leaves the slot as it was.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "content/catalogue_fixture.h"
+#include "state/save_slots.h"
+
+namespace {
+
+class SaveImportTest : public CatalogueTest {
+  protected:
+    void SetUp() override {
+        CatalogueTest::SetUp();
+        Load();
+        GameState::getInstance().SetSaveSlot(0);
+    }
+    // The bytes of a saved run that has reached `day`, as an export would carry them.
+    std::vector<char> SavedDay(int day) {
+        GameData& game = NewRun();
+        game.SetDay(day);
+        EXPECT_TRUE(game.Save());
+        std::vector<char> bytes;
+        EXPECT_TRUE(engine::FileSystem::Get().ReadBytes(writable_ + "game0.sav", bytes));
+        return bytes;
+    }
+    int DayOf(const std::string& name) const {
+        Json::Value info;
+        return GameDataBase::LoadZipInfo(writable_ + name, info) ? info["DAY"].asInt() : -1;
+    }
+};
+
+TEST_F(SaveImportTest, AWholeSaveBecomesTheSlotAndTheOldOneIsKept) {
+    std::vector<char> exported = SavedDay(12);
+    SavedDay(3);
+    ASSERT_TRUE(save_file::ImportSave(exported));
+    EXPECT_EQ(DayOf("game0.sav"), 12);
+    EXPECT_EQ(DayOf("game0.prev.sav"), 3);
+    EXPECT_EQ(save_file::InspectSlot().found, save_file::SlotFind::Current);
+}
+
+TEST_F(SaveImportTest, AnythingButAWholeSaveChangesNothing) {
+    std::vector<char> whole = SavedDay(5);
+    const std::vector<std::vector<char>> refused = {
+        {},                                                   // an empty file
+        {'P', 'K', 3, 4, 0, 0},                               // another kind of file
+        std::vector<char>(whole.begin(), whole.end() - 7),    // cut short
+        std::vector<char>(whole.begin(), whole.begin() + 9),  // the header alone
+    };
+    for (const std::vector<char>& bytes : refused) {
+        EXPECT_FALSE(save_file::ImportSave(bytes)) << bytes.size() << " bytes";
+        EXPECT_EQ(DayOf("game0.sav"), 5);
+        EXPECT_FALSE(WritableExists("game0.prev.sav"));
+    }
+}
+
+TEST_F(SaveImportTest, IntoAnEmptySlot) {
+    std::vector<char> exported = SavedDay(7);
+    std::remove((writable_ + "game0.sav").c_str());
+    ASSERT_TRUE(save_file::ImportSave(exported));
+    EXPECT_EQ(DayOf("game0.sav"), 7);
+}
+
+}  // namespace
