@@ -14,9 +14,11 @@
   window.kalvexaStats = stats;
   var KEPT_FRAMES = 1200;
 
+  // ?seed=N: a reproducible run, as the desktop's --seed N.
+  var seed = new URLSearchParams(location.search).get('seed');
   window.Module = {
     canvas: canvas,
-    arguments: [],
+    arguments: seed && /^[0-9]+$/.test(seed) ? ['--seed', seed] : [],
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     setStatus: function (text) { status.textContent = text || ''; },
