@@ -55,6 +55,23 @@ TEST_F(SaveImportTest, AnythingButAWholeSaveChangesNothing) {
     }
 }
 
+// The file the browser test exported (web/test): a run named Kim on its second day. The
+// browser writes the same container as the desktop, so the desktop plays it on.
+TEST_F(SaveImportTest, ASaveTheBrowserWroteLoadsHere) {
+    std::vector<char> bytes;
+    ASSERT_TRUE(engine::FileSystem::Get().ReadBytes(
+        std::string(KALVEXA_TEST_FIXTURES) + "/saves/browser/exported.sav", bytes));
+    ASSERT_TRUE(save_file::ImportSave(bytes));
+    Json::Value info;
+    ASSERT_TRUE(GameDataBase::LoadZipInfo(writable_ + "game0.sav", info));
+    EXPECT_EQ(info["NAME"].asString(), "Kim");
+    EXPECT_EQ(info["DAY"].asInt(), 1);
+    GameData& game = NewRun();
+    ASSERT_TRUE(game.Load());
+    EXPECT_STREQ(game.GetPlayerName(), "Kim");
+    EXPECT_EQ(game.GetDay(), 1);
+}
+
 TEST_F(SaveImportTest, IntoAnEmptySlot) {
     std::vector<char> exported = SavedDay(7);
     std::remove((writable_ + "game0.sav").c_str());
