@@ -11,7 +11,7 @@
 #include "content/game_setting.h"
 #include "content/game_state.h"
 #include "engine/app/application.h"
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 #include "engine/app/launch_options.h"
 #include "engine/core/director.h"
 #include "engine/render/font_provider.h"

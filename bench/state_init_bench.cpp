@@ -10,7 +10,7 @@
 
 #include "content/game_setting.h"
 #include "content/game_state.h"
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 
 namespace {
 

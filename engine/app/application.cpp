@@ -12,10 +12,10 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/app/files.h"
 #include "engine/app/input_recorder.h"
-#include "engine/app/log.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
 #include "engine/render/font_provider.h"

@@ -5,8 +5,8 @@
 
 #include "engine/app/browser.h"
 #include "engine/app/file_transfer.h"
-#include "engine/app/files.h"
 #include "engine/app/page_calls.h"
+#include "engine/base/files.h"
 
 namespace engine {
 namespace {

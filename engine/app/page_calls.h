@@ -1,12 +1,10 @@
 #pragma once
 // What the engine asks of the page around the canvas (browser only; the page's half is
-// web/runtime/page_calls.library.js).
+// web/runtime/page_calls.library.js). The file rule's own call is in engine/base.
 #include <cstddef>
 
 extern "C" {
 
-// Copy the writable directory to IndexedDB (after a replaced file).
-void kalvexa_js_persist();
 // One frame ran: the game's own time for it and the scene shown, for the page's benchmark.
 void kalvexa_js_frame(double milliseconds, const char* scene);
 // A text field took (1) or gave back (0) the keyboard.

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "engine/app/files.h"
-#include "engine/app/log.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/app/application.h"
-#include "engine/app/files.h"
-#include "engine/app/log.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {

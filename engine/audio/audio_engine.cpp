@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/files.h"
-#include "engine/app/log.h"
-#include "engine/app/sdl_threads.h"
-#include "engine/app/side_work.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/sdl_threads.h"
+#include "engine/base/side_work.h"
 
 namespace engine {
 namespace {

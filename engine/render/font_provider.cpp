@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/app/files.h"
-#include "engine/app/log.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/render/render_canvas.h"
 #include "engine/render/renderer.h"

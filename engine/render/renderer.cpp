@@ -6,8 +6,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/app/files.h"
-#include "engine/app/log.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/render/texture.h"
 
 namespace engine {

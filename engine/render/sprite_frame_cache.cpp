@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/app/files.h"
-#include "engine/app/log.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/render/texture_cache.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/app/files.h"
-#include "engine/app/log.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <iterator>
 
-#include "engine/app/sdl_threads.h"
-#include "engine/app/side_work.h"
+#include "engine/base/sdl_threads.h"
+#include "engine/base/side_work.h"
 
 namespace engine {
 namespace {

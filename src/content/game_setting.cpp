@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "content/json_io.h"
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "content/game_setting.h"
 #include "content/json_io.h"
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/app/files.h"
-#include "engine/app/log.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/game_main.h"
 
 #include "content/game_state.h"
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"
 #include "engine/render/sprite_frame_cache.h"

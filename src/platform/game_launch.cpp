@@ -4,7 +4,7 @@
 
 #include "content/game_setting.h"
 #include "content/json_io.h"
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 #include "engine/core/director.h"
 #include "engine/render/font_provider.h"
 #include "engine/render/sprite_frame_cache.h"

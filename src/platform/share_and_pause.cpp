@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "content/game_state.h"
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 #include "engine/app/share.h"
 #include "engine/core/director.h"
 #include "engine/render/render_texture.h"

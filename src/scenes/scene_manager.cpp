@@ -1,6 +1,6 @@
 #include "scenes/scene_manager.h"
 
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
 #include "engine/core/transition.h"

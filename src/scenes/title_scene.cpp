@@ -2,7 +2,7 @@
 
 #include "content/game_setting.h"
 #include "content/game_state.h"
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"

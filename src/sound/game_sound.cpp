@@ -5,7 +5,7 @@
 
 #include "content/game_setting.h"
 #include "content/json_io.h"
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 #include "engine/audio/audio_engine.h"
 
 namespace {

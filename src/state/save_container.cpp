@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "content/json_io.h"
-#include "engine/app/files.h"
-#include "engine/app/log.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "state/save_lz4_block.h"
 
 namespace save_file {

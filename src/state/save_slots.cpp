@@ -11,8 +11,8 @@
 #include "content/game_state.h"
 #include "content/json_io.h"
 #include "engine/app/clock.h"
-#include "engine/app/files.h"
-#include "engine/app/log.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "state/game_data_base.h"
 #include "state/save_container.h"
 

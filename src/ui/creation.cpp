@@ -1,6 +1,6 @@
 #include "ui/creation.h"
 
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 #include "engine/core/director.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/app/device_language.h"
-#include "engine/app/files.h"
-#include "engine/app/log.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/app/share.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"

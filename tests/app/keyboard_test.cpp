@@ -9,7 +9,7 @@
 
 #include "engine/render/text_field.h"
 #include "ui/custom_message_box.h"
-#include "ui/ui_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace {
 

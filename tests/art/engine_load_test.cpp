@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 #include "engine/core/scene.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
-#include "render/render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 

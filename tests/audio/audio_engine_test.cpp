@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 
 namespace {
 

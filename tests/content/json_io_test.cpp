@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/content/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 
 namespace {
 

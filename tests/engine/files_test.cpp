@@ -1,4 +1,4 @@
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

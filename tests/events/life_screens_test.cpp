@@ -5,7 +5,7 @@
 
 #include "engine/render/label.h"
 #include "event_fixture.h"
-#include "tests/ui/pill_check.h"
+#include "support/pill_check.h"
 
 namespace {
 

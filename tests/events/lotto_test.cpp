@@ -5,7 +5,7 @@
 #include "content/text_assembly.h"
 #include "event_fixture.h"
 #include "events/event_card.h"
-#include "tests/events/life_fixture.h"
+#include "support/life_fixture.h"
 
 namespace {
 

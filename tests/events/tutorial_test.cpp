@@ -6,7 +6,7 @@
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "event_fixture.h"
-#include "game/game_main_fixture.h"
+#include "support/game_main_fixture.h"
 
 namespace {
 

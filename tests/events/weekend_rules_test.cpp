@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "events/weekend.h"
-#include "tests/events/life_fixture.h"
+#include "support/life_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // repair, and digits outside 0..9 leaving the picture alone.
 #include "game/digital_clock.h"
 
-#include "game_main_fixture.h"
+#include "support/game_main_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "game/menu_bar_layer.h"
-#include "game_main_fixture.h"
+#include "support/game_main_fixture.h"
 #include "ui/ability_layer.h"
 #include "ui/item_layer.h"
 #include "ui/result_layer.h"

@@ -1,6 +1,6 @@
 // A working day hour by hour on the shipped content, and the rules at their edges: the
 // commute and meals by money, hunger and work that kill, the weekend, the year's end.
-#include "game_main_fixture.h"
+#include "support/game_main_fixture.h"
 
 namespace {
 

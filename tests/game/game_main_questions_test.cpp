@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine/core/notification_center.h"
-#include "game_main_fixture.h"
+#include "support/game_main_fixture.h"
 #include "scenes/title_scene.h"
 #include "ui/ability_layer.h"
 #include "ui/custom_message_box.h"

@@ -6,7 +6,7 @@
 
 #include "content/mini_event.h"
 #include "engine/app/launch_options.h"
-#include "game_main_fixture.h"
+#include "support/game_main_fixture.h"
 #include "platform/engine_bindings.h"
 #include "ui/result_layer.h"
 #include "ui/skill_layer.h"

@@ -2,7 +2,7 @@
 // boss stays, the night at the desk, and the end of a week with its account.
 #include <unistd.h>
 
-#include "game_main_fixture.h"
+#include "support/game_main_fixture.h"
 #include "ui/result_layer.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "game_main_fixture.h"
+#include "support/game_main_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "content/text_assembly.h"
 #include "game/menu_bar_layer.h"
 #include "game/status_layer.h"
-#include "game_main_fixture.h"
+#include "support/game_main_fixture.h"
 #include "ui/skill_layer.h"
 
 namespace {

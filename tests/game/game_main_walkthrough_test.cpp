@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "engine/render/menu.h"
-#include "game_main_fixture.h"
+#include "support/game_main_fixture.h"
 #include "ui/result_layer.h"
 
 namespace {

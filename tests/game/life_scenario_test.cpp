@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/text_assembly.h"
-#include "game_main_fixture.h"
+#include "support/game_main_fixture.h"
 #include "scenes/title_scene.h"
 #include "ui/shopping_layer.h"
 

@@ -10,7 +10,7 @@
 #include "content/game_setting.h"
 #include "content/game_state.h"
 #include "engine/app/application.h"
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"

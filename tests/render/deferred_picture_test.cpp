@@ -11,7 +11,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 

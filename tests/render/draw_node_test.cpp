@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 

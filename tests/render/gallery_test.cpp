@@ -9,7 +9,7 @@
 #include "engine/render/font_provider.h"
 #include "engine/render/label.h"
 #include "engine/render/menu.h"
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/font_provider.h"
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "engine/render/sprite_frame_cache.h"
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 

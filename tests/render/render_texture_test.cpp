@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 

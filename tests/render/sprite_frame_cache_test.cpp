@@ -6,10 +6,10 @@
 
 #include <fstream>
 
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 #include "engine/core/actions.h"
 #include "engine/render/sprite.h"
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 

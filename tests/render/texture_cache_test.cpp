@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 #include "engine/render/sprite.h"
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "content/item.h"
 #include "content/skill_data.h"
 #include "events/weekend.h"
-#include "game/game_main_fixture.h"
+#include "support/game_main_fixture.h"
 #include "state/skill.h"
 #include "ui/shop_trade.h"
 

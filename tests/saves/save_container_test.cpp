@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/files.h"
-#include "engine/app/log.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 
 namespace {
 

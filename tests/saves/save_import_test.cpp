@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 #include "state/save_slots.h"
 
 namespace {

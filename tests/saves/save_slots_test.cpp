@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "content/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 #include "content/skill_data.h"
 #include "engine/app/clock.h"
 #include "state/save_container.h"

@@ -7,7 +7,7 @@
 #include "content/text_assembly.h"
 #include "engine/core/director.h"
 #include "events/event_layer.h"
-#include "game/game_main_fixture.h"
+#include "support/game_main_fixture.h"
 #include "ui/result_layer.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/core/director.h"
 #include "events/event_layer.h"
-#include "game/game_main_fixture.h"
+#include "support/game_main_fixture.h"
 
 namespace {
 

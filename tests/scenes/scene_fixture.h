@@ -19,7 +19,7 @@
 #include "content/game_state.h"
 #include "content/sprite_sheet_hooks.h"
 #include "engine/app/launch_options.h"
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "platform/game_launch.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
 #include "support/driver.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 #include "engine/audio/audio_engine.h"
 
 namespace {

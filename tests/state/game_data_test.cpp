@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/content/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 #include "tests/support/recording_host.h"
 
 namespace {

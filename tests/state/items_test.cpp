@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "tests/content/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 #include "engine/app/launch_options.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/catalogue_fixture.h"
+#include "support/catalogue_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "content/game_state.h"
 #include "content/sprite_sheet_hooks.h"
 #include "content/text_assembly.h"
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 
 namespace {
 

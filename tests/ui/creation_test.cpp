@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 
-#include "screen_fixture.h"
-#include "ui_fixture.h"
+#include "support/screen_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/render/label.h"
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace {
 

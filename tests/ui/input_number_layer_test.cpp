@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/events/life_fixture.h"
+#include "support/life_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "content/item.h"
 #include "engine/render/label.h"
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/name_change_layer.h"
 
 #include "engine/render/sprite.h"
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 #include "state/player_name.h"
 #include "support/button_gaps.h"
 

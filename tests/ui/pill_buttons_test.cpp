@@ -3,8 +3,8 @@
 // another button.
 #include <functional>
 
-#include "pill_check.h"
-#include "screen_fixture.h"
+#include "support/pill_check.h"
+#include "support/screen_fixture.h"
 #include "ui/ability_layer.h"
 #include "ui/item_layer.h"
 #include "ui/relative_layer.h"

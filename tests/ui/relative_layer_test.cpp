@@ -2,7 +2,7 @@
 #include "ui/relative_layer.h"
 
 #include "engine/render/label.h"
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "content/text_assembly.h"
 #include "events/event_layer.h"
-#include "game/game_main_fixture.h"
-#include "screen_fixture.h"
+#include "support/game_main_fixture.h"
+#include "support/screen_fixture.h"
 #include "support/button_gaps.h"
 
 namespace {

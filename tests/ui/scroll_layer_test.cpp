@@ -1,6 +1,6 @@
 #include "ui/scroll_layer.h"
 
-#include "ui_fixture.h"
+#include "support/ui_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tests/events/life_fixture.h"
+#include "support/life_fixture.h"
 
 namespace {
 

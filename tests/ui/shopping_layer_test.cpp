@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/text_assembly.h"
-#include "tests/events/life_fixture.h"
+#include "support/life_fixture.h"
 
 namespace {
 

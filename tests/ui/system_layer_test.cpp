@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "engine/render/menu.h"
-#include "game/game_main_fixture.h"
-#include "screen_fixture.h"
+#include "support/game_main_fixture.h"
+#include "support/screen_fixture.h"
 #include "support/button_gaps.h"
 
 namespace {

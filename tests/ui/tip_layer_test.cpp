@@ -1,7 +1,7 @@
 #include "ui/tip_layer.h"
 
 #include "engine/render/label.h"
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace {
 

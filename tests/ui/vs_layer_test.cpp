@@ -1,7 +1,7 @@
 // The contest: the rate of each excuse against the boss, and what OK and Cancel hand back.
 #include "ui/vs_layer.h"
 
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/app/content_digest.h"
 #include "engine/app/input_player.h"
 #include "engine/app/input_recorder.h"
-#include "engine/app/log.h"
+#include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "engine/render/renderer.h"
 #include "game_boot.h"

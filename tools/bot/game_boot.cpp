@@ -4,7 +4,7 @@
 #include "content/game_state.h"
 #include "content/sprite_sheet_hooks.h"
 #include "engine/app/clock.h"
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 #include "engine/app/local_time_zone.h"
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"

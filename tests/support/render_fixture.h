@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
 #include "engine/render/font_provider.h"

@@ -12,8 +12,8 @@
 #include "content/game_state.h"
 #include "content/json_io.h"
 #include "content/sprite_sheet_hooks.h"
-#include "engine/app/files.h"
-#include "engine/app/log.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "state/game_data.h"
 #include "state/random.h"
 

@@ -1,6 +1,7 @@
-#include "engine/app/persistence.h"
+#include "engine/base/persistence.h"
 
-#include "engine/app/page_calls.h"
+// The page's half, in web/runtime/page_calls.library.js.
+extern "C" void kalvexa_js_persist();
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/app/files.h"
+#include "engine/base/files.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/app/log.h"
-#include "engine/app/persistence.h"
+#include "engine/base/log.h"
+#include "engine/base/persistence.h"
 
 namespace engine {
 namespace {

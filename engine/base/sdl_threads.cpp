@@ -1,4 +1,4 @@
-#include "engine/app/sdl_threads.h"
+#include "engine/base/sdl_threads.h"
 
 #include <SDL.h>
 

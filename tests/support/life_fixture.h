@@ -4,7 +4,7 @@
 // scripted strictly, so a test also sees how many draws a rule made.
 #include <deque>
 
-#include "tests/ui/screen_fixture.h"
+#include "support/screen_fixture.h"
 
 class LifeTest : public ScreenTest {
   protected:

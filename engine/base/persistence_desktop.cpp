@@ -1,4 +1,4 @@
-#include "engine/app/persistence.h"
+#include "engine/base/persistence.h"
 
 namespace engine {
 
