@@ -45,10 +45,17 @@
   // The first visit lets the service worker fetch the game once, then reads it from there.
   function serviceWorkerReady() {
     if (!('serviceWorker' in navigator) || location.protocol === 'file:') return Promise.resolve();
-    return navigator.serviceWorker.register('sw.js').then(function () {
+    return navigator.serviceWorker.register('sw.js').then(function (registration) {
       if (navigator.serviceWorker.controller) return;
       return new Promise(function (resolve) {
         navigator.serviceWorker.addEventListener('controllerchange', function () { resolve(); });
+        // A worker that could not keep every file gives up: the game then loads without it.
+        var worker = registration.installing || registration.waiting;
+        if (worker) {
+          worker.addEventListener('statechange', function () {
+            if (worker.state === 'redundant') resolve();
+          });
+        }
       });
     }).catch(function (error) { console.warn('Kalvexa: no offline play: ' + error); });
   }
