@@ -92,6 +92,21 @@ test('a run lives a day, is saved, continues after a reload and offline; a save 
     await game.waitScene(page, 'GameMain');
     await game.waitText(page, `Week 1, ${tuesday}`);
 
+    // Hidden, the game stands still; shown again, it runs on.
+    const setHidden = (hidden) => page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', { value, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: value ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await page.waitForTimeout(300);
+    const still = await page.screenshot();
+    await page.waitForTimeout(2500);
+    assert.ok(still.equals(await page.screenshot()), 'a hidden game does not move');
+    await setHidden(false);
+    await page.waitForTimeout(2500);
+    assert.ok(!still.equals(await page.screenshot()), 'the game runs on when shown again');
+
     // With the network gone the service worker starts the game.
     await context.setOffline(true);
     await page.reload();
