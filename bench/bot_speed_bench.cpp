@@ -78,7 +78,8 @@ void BM_BotCompleteGamesPerMinute(benchmark::State& state, const char* policy) {
         seconds += done.speed.wallSeconds;
     }
     state.counters["value"] = seconds > 0 ? games * 60 / seconds : 0;
-    state.SetLabel(std::string("complete ") + policy + " games per minute (4 processes at a time, 4 games each)");
+    state.SetLabel(std::string("complete ") + policy +
+                   " games per minute (4 processes at a time, 4 games each)");
 }
 
 // The same batch's game weeks per CPU-second of its processes, each one's start and end

@@ -29,7 +29,8 @@ std::shared_ptr<engine::Texture> SoftDisc(int index, int size) {
     for (int y = 0; y < size; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < size; ++x) {
-            float d = std::hypot(static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half) / half;
+            float d =
+                std::hypot(static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half) / half;
             auto alpha = static_cast<uint8_t>(d >= 1 ? 0 : 255 * (1 - d * d));
             row[x] = SDL_MapRGBA(surface->format, static_cast<uint8_t>(40 + 20 * index), 120, 200, alpha);
         }
@@ -151,7 +152,12 @@ void BM_RenderFrameAgainstPlainSdl(benchmark::State& state) {
     state.SetLabel("ms per frame (ours)");
     stage.Close();
 }
-BENCHMARK(BM_RenderFrameAgainstPlainSdl)->ArgName("authored_scale")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RenderFrameAgainstPlainSdl)
+    ->ArgName("authored_scale")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 

@@ -8,7 +8,7 @@ KALVEXA_PACKAGES=(
   libfontconfig-dev fonts-noto-cjk
   libjsoncpp-dev liblz4-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   librsvg2-bin sox libsox-fmt-all python3
   python3-matplotlib
   desktop-file-utils appstream

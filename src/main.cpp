@@ -13,8 +13,8 @@
 
 #include "engine/app/application.h"
 #include "engine/app/launch_options.h"
-#include "engine/base/log.h"
 #include "engine/app/recording_session.h"
+#include "engine/base/log.h"
 #include "engine/render/gallery.h"
 #include "engine/render/texture_cache.h"
 #include "platform/game_launch.h"

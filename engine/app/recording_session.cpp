@@ -10,10 +10,10 @@
 #include "engine/app/clock.h"
 #include "engine/app/content_digest.h"
 #include "engine/app/device_language.h"
-#include "engine/base/files.h"
 #include "engine/app/input_player.h"
 #include "engine/app/input_recorder.h"
 #include "engine/app/local_time_zone.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/core/director.h"
 

@@ -2,7 +2,6 @@
 
 #include "content/game_setting.h"
 #include "content/sprite_sheet_hooks.h"
-#include "state/game_data.h"
 
 namespace {
 std::unique_ptr<GameState>& Instance() {
@@ -18,11 +17,6 @@ GameState& GameState::getInstance() {
 
 void GameState::Reset() {
     Instance().reset();
-}
-
-// The run points into the records, so it goes first.
-GameState::~GameState() {
-    game.reset();
 }
 
 void GameState::Init() {
@@ -48,16 +42,6 @@ void GameState::Release() {
     skillDataMap.clear();
     endings.clear();
     endingMax = 0;
-}
-
-void GameState::CreateGame() {
-    game.reset();
-    game.reset(new GameData());
-    game->Init();
-}
-
-void GameState::DeleteGame() {
-    game.reset();
 }
 
 const char* GameState::GetSystemString(const std::string& key) {

@@ -3,8 +3,9 @@
 // skills, mini events, endings), the current run, and the progress that outlives runs.
 //
 // The class is defined over several files, one per concern:
-//   content/game_state.cpp            the singleton, Init/Release, the run, lookups by key
+//   content/game_state.cpp            the singleton, Init/Release, lookups by key
 //   content/game_state_catalogue.cpp  reading the content files into records
+//   state/current_run.cpp             making and destroying the run
 //   state/progress.cpp                clears, deaths, the default name and the tombs
 // Text assembly and the save slot are declared here and defined with their own files.
 #include <functional>
@@ -61,8 +62,8 @@ class GameState {
     void SetLocal(const std::string& languageID);
     void ReadJsonData();  // game_state_catalogue.cpp
 
-    // The run. Its skills and items point into the catalogue, so the run is replaced
-    // (CreateGame) after every Release before it is used again.
+    // The run (state/current_run.cpp). Its skills and items point into the catalogue, so the
+    // run is replaced (CreateGame) after every Release before it is used again.
     void CreateGame();
     bool IsExistGame() const { return game != nullptr; }
     void DeleteGame();
@@ -136,7 +137,7 @@ class GameState {
     const std::string& GetSaveFilename() const { return saveFilename; }
 
   private:
-    GameState() = default;
+    GameState();  // with the run's members (state/current_run.cpp)
 
     void ReadSystemStrings();
     void ReadResources();

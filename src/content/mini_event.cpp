@@ -1,10 +1,7 @@
 #include "content/mini_event.h"
 
-#include <algorithm>
-
 #include "content/game_state.h"
 #include "content/json_io.h"
-#include "state/game_data.h"
 
 namespace {
 
@@ -25,10 +22,6 @@ const IdToEvent kEvents[] = {
 // Event numbers of 50 and above close the event screen at once, so no rule acts on them.
 const int kNoEvent = 50;
 
-int Level(const GameData* game, const char* id) {
-    return game == nullptr ? 0 : game->GetSkillLevel(id);
-}
-
 }  // namespace
 
 MiniEvent::MiniEvent(const Json::Value& element)
@@ -47,33 +40,4 @@ int MiniEvent::EventNumberFromID(const std::string& id) {
         if (id == entry.id) return entry.event;
     }
     return kNoEvent;
-}
-
-int MiniEvent::GetEventPercent() const {
-    const GameData* game = GameState::getGame();
-    const int p = percent;
-    if (caseName == "SIN") {
-        int sin = game == nullptr ? 0 : game->GetPlayerAsset(GameData::ASSET_SIN);
-        if (sin > 9) return std::min(sin / 4, 20);
-        return p;
-    }
-    if (caseName == "ILL" || caseName == "WEAK") {
-        int w = Level(game, "S_WELL") + Level(game, "S_IMMUNITY");
-        if (caseName == "WEAK" && Level(game, "S_WEAK") > 0) return 10 - w;
-        return w > 0 ? p - w : p;
-    }
-    if (caseName == "GOOD") {
-        int luck = Level(game, "S_LUCK");
-        return luck > 0 ? p + luck : p;
-    }
-    if (caseName == "EXTRA") {
-        int extra = game == nullptr ? 0 : game->GetPlayerAsset(GameData::ASSET_EXTRA);
-        return extra < 1 ? 0 : p;
-    }
-    if (caseName == "PATROL") {
-        int notification = Level(game, "S_NOTIFICATION");
-        return notification > 0 ? p + 5 * notification : p;
-    }
-    if (caseName == "PSYCHIC") return game == nullptr ? 0 : game->GetPsychicPoint();
-    return p;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A chance event of the weekly plan: when it fires, which event it runs, and how heavily
-// it weighs in the draw, which depends on the current run.
+// A chance event of the weekly plan: when it fires, which event it runs, and the weight it
+// starts from in the draw. What it weighs in a given run is the run's rule (GetEventPercent,
+// state/mini_event_weight.h).
 #include <json/json.h>
 
 #include <string>
@@ -15,8 +16,6 @@ class MiniEvent {
     int GetEventNumber() const { return eventNumber; }
     const char* GetCase() const { return caseName.c_str(); }
     int GetBasePercent() const { return percent; }
-    // The weight after the CASE modifiers, from the current run; may be 0 or negative.
-    int GetEventPercent() const;
 
     // The event type a mini-event ID runs; 50 (closes at once) for an ID the game does not know.
     static int EventNumberFromID(const std::string& id);

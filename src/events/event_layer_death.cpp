@@ -7,11 +7,11 @@
 #include "engine/core/actions.h"
 #include "events/event_card.h"
 #include "events/event_layer.h"
-#include "scenes/scene_manager.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"
 #include "ui/creation.h"
 #include "ui/custom_message_box.h"
+#include "ui/scene_navigator.h"
 
 namespace {
 
@@ -71,11 +71,11 @@ void EventLayer::Die(int cause) {
 }
 
 void EventLayer::GameOver(Pressed) {
-    SceneManager::getInstance().NextScene(SCENE_TITLE, EFFECT_NONE, 0.5f);
+    SceneNavigator::Get().ToTitle();
 }
 
 void EventLayer::BackToTitle(Pressed) {
-    SceneManager::getInstance().NextScene(SCENE_TITLE, EFFECT_NONE, 0.5f);
+    SceneNavigator::Get().ToTitle();
 }
 
 void EventLayer::ShareChooser(Pressed) {

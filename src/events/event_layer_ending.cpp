@@ -3,10 +3,10 @@
 #include "content/text_assembly.h"
 #include "engine/render/sprite.h"
 #include "events/event_layer.h"
-#include "scenes/scene_manager.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"
 #include "ui/creation.h"
+#include "ui/scene_navigator.h"
 
 namespace {
 
@@ -83,5 +83,5 @@ void EventLayer::EndingEnd() {
 }
 
 void EventLayer::BackToEnding(Pressed) {
-    SceneManager::getInstance().NextScene(SCENE_ENDING, EFFECT_NONE, 0.5f);
+    SceneNavigator::Get().ToEndings();
 }

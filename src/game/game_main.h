@@ -75,6 +75,7 @@ class GameMain : public engine::LayerColor, public GameMainHost {
     void AddEvent(int type, const std::string& text) override;
     void RemoveEvent(int type) override;
     void Die(int cause) override;
+    void Accuse() override;
     // Draws the mini event of each workday of the week.
     void RandomEventSetting();
     // The weekly account's close: the core runs on a following frame.

@@ -5,7 +5,6 @@
 #include "engine/core/director.h"
 #include "events/event_layer.h"
 #include "game/game_main.h"
-#include "scenes/scene_manager.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"
 #include "ui/ability_layer.h"
@@ -13,6 +12,7 @@
 #include "ui/custom_message_box.h"
 #include "ui/item_layer.h"
 #include "ui/result_layer.h"
+#include "ui/scene_navigator.h"
 #include "ui/skill_layer.h"
 #include "ui/system_layer.h"
 
@@ -139,5 +139,5 @@ void GameMain::ShowSaveBanner() {
 // Not saved: the next game goes on from the last auto-save. The question stays answered
 // (input blocked) until the switch, so the screen does nothing more with the run.
 void GameMain::GoToTitle() {
-    if (!SceneManager::getInstance().NextScene(SCENE_TITLE, EFFECT_NONE, 0.5f)) inputBlocked = false;
+    if (!SceneNavigator::Get().ToTitle()) inputBlocked = false;
 }

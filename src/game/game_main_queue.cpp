@@ -5,8 +5,10 @@
 #include "content/game_state.h"
 #include "content/mini_event.h"
 #include "engine/core/actions.h"
+#include "events/event_layer.h"
 #include "game/game_main.h"
 #include "state/game_data.h"
+#include "state/mini_event_weight.h"
 #include "state/random.h"
 
 namespace {
@@ -65,6 +67,10 @@ void GameMain::Die(int cause) {
     AddEvent(ToInt(EventType::Death), cause);
 }
 
+void GameMain::Accuse() {
+    if (eventLayer) eventLayer->SetEvent(EventData(ToInt(EventType::Accuse), 0));
+}
+
 void GameMain::RandomEventSetting() {
     weekMiniEvents.fill(nullptr);
     GameData* game = GameState::getGame();
@@ -73,7 +79,7 @@ void GameMain::RandomEventSetting() {
     // A weight of 0 or below never enters the plan.
     std::vector<size_t> entries;
     for (size_t i = 0; i < list.size(); ++i) {
-        int weight = std::min(list[i]->GetEventPercent(), kMaxMiniEventWeight);
+        int weight = std::min(GetEventPercent(*list[i], game), kMaxMiniEventWeight);
         for (int n = 0; n < weight; ++n) entries.push_back(i);
     }
     std::mt19937 generator(ShuffleSeed());

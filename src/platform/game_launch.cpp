@@ -11,6 +11,7 @@
 #include "platform/engine_bindings.h"
 #include "platform/share_and_pause.h"
 #include "scenes/logo_scene.h"
+#include "scenes/scene_manager.h"
 
 namespace {
 
@@ -93,5 +94,6 @@ void StartGame(engine::Application& app) {
     app.SetOnEnterBackground(GameEnterBackground);
     app.SetOnEnterForeground(GameEnterForeground);
     app.SetOnCloseRequested(PressBack);
+    InstallSceneNavigator();
     app.SetFirstScene([] { return Logo::scene(); });
 }

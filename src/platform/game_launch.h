@@ -23,7 +23,8 @@ void PrepareLaunch(const engine::LaunchOptions& options);
 // The pictures the logo and the title show first (the logo, both interface sheets, the
 // title's backdrop), which can be read while the window opens.
 std::vector<std::string> StartupPictures();
-// Everything the game sets on the started application before its first frame.
+// Everything the game sets on the started application before its first frame, the scene
+// manager as the screens' way between scenes among it.
 void StartGame(engine::Application& app);
 
 struct DesignArea {

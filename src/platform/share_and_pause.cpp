@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "content/game_state.h"
-#include "engine/base/files.h"
 #include "engine/app/share.h"
+#include "engine/base/files.h"
 #include "engine/core/director.h"
 #include "engine/render/render_texture.h"
 #include "platform/share_notice.h"

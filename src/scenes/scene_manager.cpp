@@ -12,6 +12,7 @@
 #include "scenes/system_scene.h"
 #include "scenes/title_scene.h"
 #include "scenes/tomb_scene.h"
+#include "ui/scene_navigator.h"
 #include "ui/touch_block_layer.h"
 
 namespace {
@@ -76,7 +77,20 @@ std::shared_ptr<engine::Scene> CreateScene(SceneID id, int firstNumber) {
     return nullptr;
 }
 
+// Asks the manager in force when a screen leaves, so it outlives any SceneManager::Reset.
+class SceneManagerNavigator : public SceneNavigator {
+  public:
+    bool ToTitle() override { return SceneManager::getInstance().NextScene(SCENE_TITLE, EFFECT_NONE, 0.5f); }
+    bool ToEndings() override {
+        return SceneManager::getInstance().NextScene(SCENE_ENDING, EFFECT_NONE, 0.5f);
+    }
+};
+
 }  // namespace
+
+void InstallSceneNavigator() {
+    SceneNavigator::Install(std::make_shared<SceneManagerNavigator>());
+}
 
 SceneManager& SceneManager::getInstance() {
     if (!Instance()) Instance().reset(new SceneManager());

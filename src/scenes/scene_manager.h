@@ -68,3 +68,7 @@ class SceneManager {
     std::array<int, kParameters> numberParams{};
     std::array<std::string, kParameters> stringParams;
 };
+
+// Puts the scene manager in force as the way the screens and events below the scenes leave
+// for another scene (SceneNavigator).
+void InstallSceneNavigator();

@@ -5,8 +5,8 @@
 
 #include "content/game_setting.h"
 #include "content/json_io.h"
-#include "engine/base/files.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/base/files.h"
 
 namespace {
 

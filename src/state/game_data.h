@@ -17,8 +17,8 @@
 
 #include "engine/core/geometry.h"
 #include "state/asset.h"
-#include "state/game_main_host.h"
 #include "state/game_data_base.h"
+#include "state/game_main_host.h"
 #include "state/item_asset.h"
 #include "state/relative.h"
 #include "state/skill.h"

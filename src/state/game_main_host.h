@@ -55,6 +55,9 @@ class GameMainHost {
     virtual void RemoveEvent(int type) = 0;
     // Drops everything queued and queues the death with this cause.
     virtual void Die(int cause) = 0;
+    // The accusation from the weekly account: the trial starts at once, over the account,
+    // without waiting in the queue.
+    virtual void Accuse() = 0;
 
     // --- the day ---
     // Ends the day at once: the next one starts at 00:00.

@@ -4,7 +4,6 @@
 #include "content/text_assembly.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
-#include "events/event_layer.h"
 #include "state/game_data.h"
 #include "state/random.h"
 #include "ui/creation.h"
@@ -98,9 +97,7 @@ void ResultLayer::AddButtons(float width) {
 void ResultLayer::Accuse(engine::MenuItem*) {
     GameData* game = GameState::getGame();
     GameMainHost* host = game == nullptr ? nullptr : game->GetGameMain();
-    EventLayer* events = host == nullptr ? nullptr : host->GetEventLayer();
-    if (events == nullptr) return;
-    events->SetEvent(EventData(ToInt(EventType::Accuse), 0));
+    if (host != nullptr) host->Accuse();
 }
 
 void ResultLayer::Close(engine::MenuItem*) {

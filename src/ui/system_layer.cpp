@@ -6,11 +6,11 @@
 #include "engine/core/director.h"
 #include "engine/render/draw_node.h"
 #include "engine/render/font_provider.h"
-#include "scenes/scene_manager.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"
 #include "state/save_slots.h"
 #include "ui/creation.h"
+#include "ui/scene_navigator.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr const char* kExportedSaveName = "kalvexa.sav";
 
 // The settings scene gives way to the title.
 void LeaveSettingsForTitle() {
-    SceneManager::getInstance().NextScene(SCENE_TITLE, EFFECT_NONE, 0.5f);
+    SceneNavigator::Get().ToTitle();
 }
 
 std::shared_ptr<engine::Node> NewPanel() {

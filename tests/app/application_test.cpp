@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/app/device_language.h"
-#include "engine/base/files.h"
-#include "engine/base/log.h"
 #include "engine/app/share.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/core/director.h"
 #include "support/driver.h"
 

@@ -55,7 +55,8 @@ class CommandLineTest : public ::testing::Test {
 
 TEST_F(CommandLineTest, AMissingContentDirectoryIsRefusedWithItsName) {
     for (const std::string& content : {directory_ + "/nothing", directory_}) {
-        Outcome run = RunKalvexa("--headless --frames 3 --save-dir " + directory_ + "/save --content " + content);
+        Outcome run =
+            RunKalvexa("--headless --frames 3 --save-dir " + directory_ + "/save --content " + content);
         EXPECT_EQ(run.status, 1) << run.output;
         EXPECT_NE(run.output.find("no game content in " + content), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("title presented"), std::string::npos) << run.output;

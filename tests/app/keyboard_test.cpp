@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/render/text_field.h"
-#include "ui/custom_message_box.h"
 #include "support/ui_fixture.h"
+#include "ui/custom_message_box.h"
 
 namespace {
 

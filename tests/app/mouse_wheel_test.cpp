@@ -9,11 +9,11 @@
 
 #include "engine/core/director.h"
 #include "state/skill.h"
-#include "ui/custom_message_box.h"
 #include "support/screen_fixture.h"
+#include "support/ui_fixture.h"
+#include "ui/custom_message_box.h"
 #include "ui/scroll_layer.h"
 #include "ui/skill_layer.h"
-#include "support/ui_fixture.h"
 
 namespace {
 

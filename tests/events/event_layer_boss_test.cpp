@@ -85,11 +85,12 @@ TEST_F(BossTest, TheTrialAtTheEndsOfItsRate) {
         bool won;
     };
     const Case cases[] = {
-        {"S_STEAL", 10, 0, 100, true}, {"S_STEAL", 10, 0, 99, false}, {"S_LAW", 10, 100, 0, true},
-        {"S_STEAL", 11, -5, 100, false}, {"S_LAW", 0, 50, 50, true},  {"S_LAW", 0, 50, 49, false},
+        {"S_STEAL", 10, 0, 100, true},   {"S_STEAL", 10, 0, 99, false}, {"S_LAW", 10, 100, 0, true},
+        {"S_STEAL", 11, -5, 100, false}, {"S_LAW", 0, 50, 50, true},    {"S_LAW", 0, 50, 49, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.skill) + " " + std::to_string(c.level) + ", draw " + std::to_string(c.draw));
+        SCOPED_TRACE(std::string(c.skill) + " " + std::to_string(c.level) + ", draw " +
+                     std::to_string(c.draw));
         GameState::getInstance().CreateGame();
         Game().NewGame();
         Game().SetGameMain(&host);

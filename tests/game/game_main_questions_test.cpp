@@ -8,12 +8,13 @@
 #include <sstream>
 
 #include "engine/core/notification_center.h"
-#include "support/game_main_fixture.h"
 #include "scenes/title_scene.h"
+#include "support/game_main_fixture.h"
 #include "ui/ability_layer.h"
 #include "ui/custom_message_box.h"
 #include "ui/item_layer.h"
 #include "ui/result_layer.h"
+#include "ui/scene_navigator.h"
 #include "ui/skill_layer.h"
 #include "ui/system_layer.h"
 
@@ -95,7 +96,8 @@ TEST_F(GameMainQuestionsTest, TheQuitQuestionFitsItsBoxInEveryLanguage) {
         engine::Node* box = question->GetParent();
         engine::Rect picture;  // the box's picture is its largest sprite
         for (const auto& child : box->GetChildren()) {
-            if (dynamic_cast<engine::Sprite*>(child.get()) && child->GetContentSize().height > picture.size.height) {
+            if (dynamic_cast<engine::Sprite*>(child.get()) &&
+                child->GetContentSize().height > picture.size.height) {
                 picture = child->GetBoundingBox();
             }
         }
@@ -177,6 +179,21 @@ TEST_F(GameMainQuestionsTest, QuittingGoesToTheTitleWithoutSaving) {
     Json::Value saved;
     ASSERT_TRUE(GameDataBase::LoadZip(Slot(), saved));
     EXPECT_EQ(saved["ABILITY_MONEY"].asInt(), 300);
+}
+
+// A title that cannot be reached leaves the player on the main screen, whose buttons answer
+// again instead of staying blocked behind a question already answered.
+TEST_F(GameMainQuestionsTest, AQuitThatCannotReachTheTitleLeavesTheScreenAnswering) {
+    Fresh();
+    Enter();
+    SceneNavigator::Install(nullptr);
+    Main().BackToTitle();
+    Driver().Step(1);
+    ASSERT_TRUE(Driver().TapText(Text("YES")));
+    Driver().Step(2);
+    EXPECT_EQ(Main().GetScene(), engine::Director::Get().GetRunningScene());
+    EXPECT_FALSE(Main().IsInputBlocked());
+    EXPECT_EQ(Boxes(), 0u);
 }
 
 TEST_F(GameMainQuestionsTest, TheBackKeyOnTheWeeklyAccountClosesItAsItsButtonWould) {

@@ -6,8 +6,9 @@
 
 #include "content/mini_event.h"
 #include "engine/app/launch_options.h"
-#include "support/game_main_fixture.h"
 #include "platform/engine_bindings.h"
+#include "state/mini_event_weight.h"
+#include "support/game_main_fixture.h"
 #include "ui/result_layer.h"
 #include "ui/skill_layer.h"
 
@@ -141,7 +142,7 @@ TEST_F(GameMainQueueTest, AMiniEventWeighingNothingOrLessIsNeverPlanned) {
         if (std::string(event->GetID()) == "ME_FOOD_POISON") poison = event.get();
     }
     ASSERT_NE(poison, nullptr);
-    ASSERT_LE(poison->GetEventPercent(), 0);
+    ASSERT_LE(GetEventPercent(*poison, &game), 0);
     for (int draw = 0; draw < 200; ++draw) {
         Main().RandomEventSetting();
         for (const std::string& id : Plan()) {
@@ -164,7 +165,7 @@ TEST_F(GameMainQueueTest, AMiniEventsWeightIsCapped) {
         if (std::string(event->GetID()) == "ME_SHOOTING_STAR") star = event.get();
     }
     ASSERT_NE(star, nullptr);
-    ASSERT_EQ(star->GetEventPercent(), INT_MAX);
+    ASSERT_EQ(GetEventPercent(*star, &game), INT_MAX);
     bool starPlanned = false, otherPlanned = false;
     for (int draw = 0; draw < 20; ++draw) {
         Main().RandomEventSetting();

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "content/text_assembly.h"
-#include "support/game_main_fixture.h"
 #include "scenes/title_scene.h"
+#include "support/game_main_fixture.h"
 #include "ui/shopping_layer.h"
 
 namespace {

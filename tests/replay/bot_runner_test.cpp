@@ -57,9 +57,9 @@ TEST_F(BotRunnerTest, EachFaultEndsItsGameWithAReplayReachingIt) {
         int gamesPerProcess;  // 2: the second game's process starts after the first one died
     };
     // Under AddressSanitizer a segmentation fault is the sanitizer's report.
-    for (const Case& c : {Case{"abort", "crash", 1}, Case{"segv", "crash|sanitizer", 1},
-                          Case{"throw", "exception", 1}, Case{"abort", "crash", 2},
-                          Case{"segv", "crash|sanitizer", 2}, Case{"throw", "exception", 2}}) {
+    for (const Case& c :
+         {Case{"abort", "crash", 1}, Case{"segv", "crash|sanitizer", 1}, Case{"throw", "exception", 1},
+          Case{"abort", "crash", 2}, Case{"segv", "crash|sanitizer", 2}, Case{"throw", "exception", 2}}) {
         bot::BatchResult done = bot::RunBatch(Batch(c.fault, c.gamesPerProcess));
         ASSERT_EQ(done.results.size(), 2u);
         for (const bot::GameResult& result : done.results) {

@@ -13,8 +13,8 @@
 #include "content/item.h"
 #include "content/skill_data.h"
 #include "events/weekend.h"
-#include "support/game_main_fixture.h"
 #include "state/skill.h"
+#include "support/game_main_fixture.h"
 #include "ui/shop_trade.h"
 
 namespace {

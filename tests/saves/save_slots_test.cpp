@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "support/catalogue_fixture.h"
 #include "content/skill_data.h"
 #include "engine/app/clock.h"
 #include "state/save_container.h"
+#include "support/catalogue_fixture.h"
 
 namespace {
 

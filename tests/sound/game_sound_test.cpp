@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "support/catalogue_fixture.h"
 #include "engine/audio/audio_engine.h"
+#include "support/catalogue_fixture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/base/files.h"
 #include "engine/app/launch_options.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/base/files.h"
 #include "engine/core/director.h"
 #include "engine/core/notification_center.h"
 #include "engine/core/tappable.h"
@@ -21,6 +21,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/text_field.h"
 #include "engine/render/texture_cache.h"
+#include "scenes/scene_manager.h"
 #include "state/random.h"
 
 namespace kalvexa_test {
@@ -75,6 +76,7 @@ void TestDriver::Boot(const Options& options) {
     launch.language = options.language;
     engine::SetLaunchOptions(launch);
     SeedRandom(options.seed);
+    InstallSceneNavigator();
     engine::FontProvider::SetLanguage(options.language);
     engine::ApplicationConfig config;
     config.headless = true;

@@ -62,7 +62,8 @@ inline void ExpectPillsClear(const kalvexa_test::TestDriver& driver, const std::
             // The caption's box, as drawn, in the pill's own space.
             engine::Size size = caption->GetContentSize();
             engine::Vec2 a = pill->ConvertToNodeSpace(caption->ConvertToWorldSpace({0, 0}));
-            engine::Vec2 b = pill->ConvertToNodeSpace(caption->ConvertToWorldSpace({size.width, size.height}));
+            engine::Vec2 b =
+                pill->ConvertToNodeSpace(caption->ConvertToWorldSpace({size.width, size.height}));
             // Its left and right ends at its middle and at a quarter above and below it.
             float midY = (a.y + b.y) / 2, quarter = std::abs(b.y - a.y) / 4;
             for (float y : {midY - quarter, midY, midY + quarter}) {
@@ -75,8 +76,8 @@ inline void ExpectPillsClear(const kalvexa_test::TestDriver& driver, const std::
         for (engine::MenuItem* other : pictures) {
             if (other == pill) continue;
             Box near = WorldBox(other);
-            float gap = std::max({near.minX - box.maxX, box.minX - near.maxX, near.minY - box.maxY,
-                                  box.minY - near.maxY});
+            float gap = std::max(
+                {near.minX - box.maxX, box.minX - near.maxX, near.minY - box.maxY, box.minY - near.maxY});
             EXPECT_GE(gap, kKeep) << what << ": a pill touches another button";
         }
     }

@@ -110,6 +110,7 @@ class RecordingHost : public GameMainHost {
 
     void Suicide() override { calls.push_back("Suicide"); }
     void BackToTitle() override { calls.push_back("BackToTitle"); }
+    void Accuse() override { calls.push_back("Accuse"); }
     void SucceedEnd() override { calls.push_back("SucceedEnd"); }
     void SaveGame() override { calls.push_back("SaveGame"); }
 

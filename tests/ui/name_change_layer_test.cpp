@@ -1,9 +1,9 @@
 #include "ui/name_change_layer.h"
 
 #include "engine/render/sprite.h"
-#include "support/screen_fixture.h"
 #include "state/player_name.h"
 #include "support/button_gaps.h"
+#include "support/screen_fixture.h"
 
 namespace {
 

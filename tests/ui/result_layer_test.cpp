@@ -4,18 +4,11 @@
 
 #include "content/text_assembly.h"
 #include "events/event_layer.h"
+#include "support/button_gaps.h"
 #include "support/game_main_fixture.h"
 #include "support/screen_fixture.h"
-#include "support/button_gaps.h"
 
 namespace {
-
-// Keeps what the account hands to the event screen.
-class RecordingEventLayer : public EventLayer {
-  public:
-    void SetEvent(const EventData& event) override { shown.push_back(event); }
-    std::vector<EventData> shown;
-};
 
 struct Row {
     std::string text;
@@ -149,15 +142,11 @@ TEST_F(ResultLayerTest, TwoRefreshesLeaveOnePairOfButtons) {
     EXPECT_EQ(Driver().FindAll(Text("RESULT_CONTINUE")).size(), 1u);
 }
 
-TEST_F(ResultLayerTest, AccuseHandsTheTrialStraightToTheEventScreen) {
-    auto events = std::make_shared<RecordingEventLayer>();
-    host.eventLayer = events.get();
+TEST_F(ResultLayerTest, AccuseAsksTheMainScreenForTheTrial) {
     account->Refresh();
     Driver().Step();
     ASSERT_TRUE(Driver().TapText(Text("RESULT_ACCUSE")));
-    ASSERT_EQ(events->shown.size(), 1u);
-    EXPECT_EQ(events->shown[0].type, ToInt(EventType::Accuse));
-    EXPECT_EQ(events->shown[0].value, 0);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"Accuse"}));
     EXPECT_TRUE(host.queue.empty());    // not through the queue
     EXPECT_TRUE(account->IsVisible());  // the trial runs over the account
 }

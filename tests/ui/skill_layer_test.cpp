@@ -6,10 +6,10 @@
 #include "content/skill_data.h"
 #include "content/text_assembly.h"
 #include "engine/render/sprite.h"
-#include "support/game_main_fixture.h"
-#include "support/screen_fixture.h"
 #include "state/skill.h"
 #include "support/button_gaps.h"
+#include "support/game_main_fixture.h"
+#include "support/screen_fixture.h"
 #include "ui/custom_message_box.h"
 #include "ui/skill_help.h"
 

@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "engine/render/menu.h"
+#include "support/button_gaps.h"
 #include "support/game_main_fixture.h"
 #include "support/screen_fixture.h"
-#include "support/button_gaps.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/touch_block_layer.h"
 
-#include "ui/creation.h"
 #include "support/ui_fixture.h"
+#include "ui/creation.h"
 
 namespace {
 
