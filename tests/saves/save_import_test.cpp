@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "support/catalogue_fixture.h"
 #include "state/save_slots.h"
+#include "support/catalogue_fixture.h"
 
 namespace {
 
