@@ -3,7 +3,8 @@
 // service worker, a save exported and imported, and a save the desktop wrote played here.
 // Then the front screens in the three languages, with names typed through input methods.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import * as game from './support.mjs';
@@ -174,3 +175,34 @@ for (const language of ['KOR', 'JPN']) {
     await context.close();
   });
 }
+
+test('a new version served is taken at the next start, and the old one dropped', async () => {
+  // A copy of the site whose service worker names another build, as the next make web would.
+  const folder = await mkdtemp(join(tmpdir(), 'kalvexa-site-'));
+  await cp(game.site, folder, { recursive: true });
+  const copy = await game.serve(folder);
+  try {
+    const { context, page } = await game.openGame(browser, copy.url, 'ENG');
+    await game.waitScene(page, 'Title');
+    const first = await page.evaluate(() => caches.keys());
+    assert.equal(first.length, 1);
+    const worker = (await readFile(join(folder, 'sw.js'), 'utf8')).replace(/var BUILD = '[^']*'/, "var BUILD = 'next'");
+    await writeFile(join(folder, 'sw.js'), worker);
+    await rm(join(folder, 'sw.js.gz'));
+    await page.reload();
+    await game.waitScene(page, 'Title');
+    let names = first;
+    for (const until = Date.now() + 30000; Date.now() < until; await page.waitForTimeout(200)) {
+      names = await page.evaluate(() => caches.keys());
+      if (names.length === 1 && names[0] !== first[0]) break;
+    }
+    assert.equal(names.length, 1, `one version kept: ${names}`);
+    assert.match(names[0], /^kalvexa-.*-next$/);
+    await page.reload();
+    await game.waitScene(page, 'Title');
+    await context.close();
+  } finally {
+    copy.stop();
+    await rm(folder, { recursive: true, force: true });
+  }
+});

@@ -23,9 +23,9 @@ export function chromiumPath() {
 }
 
 // The project's server on a free port of 127.0.0.1; resolves with its address and a stop.
-export function serve() {
+export function serve(folder = site) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [join(repository, 'web', 'serve.py'), '--port', '0', '--site', site],
+    const server = spawn('python3', [join(repository, 'web', 'serve.py'), '--port', '0', '--site', folder],
       { stdio: ['ignore', 'pipe', 'inherit'] });
     server.on('error', reject);
     server.stdout.setEncoding('utf8');
