@@ -136,11 +136,10 @@ kalvexa_web_build_one() {
       -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_TESTS=OFF
     ;;
   libsdl2)
-    # The browser provides video, audio, events and timers; no threads (see the flags).
-    # Its hundreds of configure checks need only compile, not link (the same SDL_config.h,
-    # a third less time).
+    # The browser provides video, audio, events and timers; no threads (see the flags). Its
+    # configure checks must link: compiled only, they find libraries that are not there (iconv).
     kalvexa_web_cmake "$src" "$build" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-      -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
+      -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
     ;;
   libsdl2-image)
     kalvexa_web_cmake "$src" "$build" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
