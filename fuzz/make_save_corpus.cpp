@@ -29,7 +29,7 @@ void Write(const std::string& path, const std::string& bytes) {
 
 std::string ReadAll(const std::string& path) {
     std::string text;
-    engine::FileSystem::Get().ReadText(path, text);
+    engine::FileSystem::Get().ReadText(path, text, engine::FileKind::Save);
     return text;
 }
 

@@ -14,6 +14,13 @@ target_link_libraries(fuzz_save_reader PRIVATE kalvexa_game)
 target_link_options(fuzz_save_reader PRIVATE -fsanitize=fuzzer)
 set_target_properties(fuzz_save_reader PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
+# Any bytes as a recording: only the engine's reader.
+add_executable(fuzz_recording_reader ${CMAKE_SOURCE_DIR}/fuzz/fuzz_recording_reader.cpp)
+target_include_directories(fuzz_recording_reader PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(fuzz_recording_reader PRIVATE kalvexa_engine)
+target_link_options(fuzz_recording_reader PRIVATE -fsanitize=fuzzer)
+set_target_properties(fuzz_recording_reader PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
 # Writes the committed corpus under tests/fixtures/saves (seeds and damaged copies).
 add_executable(make_save_corpus ${CMAKE_SOURCE_DIR}/fuzz/make_save_corpus.cpp)
 target_compile_definitions(make_save_corpus PRIVATE KALVEXA_FUZZ_CONTENT="${CMAKE_SOURCE_DIR}")

@@ -5,8 +5,8 @@
 KALVEXA_PACKAGES=(
   build-essential cmake make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libfontconfig-dev fonts-noto-cjk
-  libjsoncpp-dev liblz4-dev libcli11-dev
+  libfontconfig-dev fonts-noto-cjk fonts-noto-color-emoji
+  libjsoncpp-dev liblz4-dev libcli11-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
   librsvg2-bin sox libsox-fmt-all python3

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -11,12 +12,15 @@
 #include <iostream>
 #include <string>
 
+#include "content/kept_files.h"
 #include "engine/app/application.h"
 #include "engine/app/launch_options.h"
 #include "engine/app/recording_session.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/render/gallery.h"
 #include "engine/render/texture_cache.h"
+#include "platform/content_validation.h"
 #include "platform/game_launch.h"
 
 namespace {
@@ -38,6 +42,21 @@ std::string DefaultContentRoot() {
     return built;
 }
 
+// The picture is written in the format its name says, so the name must say one; and it
+// replaces a file, never a device or a FIFO of that name.
+std::string ScreenshotFault(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension != ".png" && extension != ".jpg" && extension != ".jpeg")
+        return "the name must end in .png, .jpg or .jpeg";
+    std::error_code failure;
+    auto status = std::filesystem::symlink_status(path, failure);
+    if (!failure && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+        !std::filesystem::is_symlink(status))
+        return "something other than a file is there";
+    return "";
+}
+
 // Returns -1 when the program should go on, or the exit code when it should stop here.
 int ParseCommandLine(int argc, char** argv, engine::LaunchOptions& options) {
     CLI::App cli{"Kalvexa: a worker, a boss who withholds his wages, and a year to get them back.",
@@ -51,7 +70,8 @@ int ParseCommandLine(int argc, char** argv, engine::LaunchOptions& options) {
         ->check(CLI::IsMember({"KOR", "ENG", "JPN"}));
     cli.add_option("--frames", options.frames, "Run this many frames, then exit")
         ->check(CLI::NonNegativeNumber);
-    cli.add_option("--screenshot", options.screenshot, "Write the last frame to FILE (.png or .jpg) on exit");
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame to FILE (.png or .jpg) on exit")
+        ->check(CLI::Validator(ScreenshotFault, "FILE"));
     cli.add_flag("--engine-gallery", options.engineGallery, "Show the engine gallery instead of the game");
     auto* record = cli.add_option("--record", options.record, "Record what decides the run into FILE");
     cli.add_option("--replay", options.replay, "Play the run recorded in FILE back, then stop")
@@ -96,7 +116,26 @@ int main(int argc, char** argv) {
                   << " (the build puts it in content/ beside the program; --content DIR names another)\n";
         return 1;
     }
+    // Broken content would start a game that cannot be played: name the fault and stop.
+    engine::FileSystem::Get().SetContentRoot(options.contentRoot);
+    std::string contentFault = ContentFault();
+    if (!contentFault.empty()) {
+        std::cerr << "kalvexa: the content in " << options.contentRoot
+                  << " cannot be played: " << contentFault << "\n";
+        return 1;
+    }
     PrepareLaunch(options);
+    // Progress that cannot be kept is said at once: a directory asked for on the command
+    // line stops the launch; the player's own is told of on the title.
+    std::string unwritable;
+    if (!engine::FileSystem::Get().PrepareWritableDirectory(unwritable)) {
+        if (!options.saveDirectory.empty()) {
+            std::cerr << "kalvexa: --save-dir: " << unwritable << "\n";
+            return 1;
+        }
+        engine::Log("Progress will not be saved: %s", unwritable.c_str());
+        kept_file::AddNotice("SAVE_DIR_UNUSABLE");
+    }
     // Read while the window and its renderer open, which take the most of a start.
     if (!options.engineGallery) engine::TextureCache::Get().Prefetch(StartupPictures());
 

@@ -213,7 +213,7 @@ void Application::SetWindowIcon(const std::string& path) {
     if (path.empty()) return;
     std::vector<char> bytes;
     SDL_RWops* stream = nullptr;
-    if (FileSystem::Get().ReadBytes(path, bytes) && !bytes.empty())
+    if (FileSystem::Get().ReadBytes(path, bytes, FileKind::Picture) && !bytes.empty())
         stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* icon = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (icon == nullptr) {

@@ -4,10 +4,14 @@
 #include <cstring>
 
 #include "engine/app/application.h"
+#include "engine/base/log.h"
 #include "engine/render/text_field.h"
 
 namespace engine {
 namespace {
+
+// Ten minutes of play: a replay this long takes a while even headless.
+constexpr uint64_t kLongReplayFrames = 60 * 60 * 10;
 
 // Where a text may be cut: not before a continuation byte.
 size_t CutBefore(const std::string& text, size_t start, size_t longest) {
@@ -153,12 +157,20 @@ bool InputPlayer::PlayFrame() {
 
 uint64_t InputPlayer::Play(int64_t maxFrames, bool paced) {
     uint64_t played = 0;
+    // A long replay says how far it has come, every tenth of the way.
+    const uint64_t total = recording_.frameCount;
+    uint64_t nextTenth = total >= kLongReplayFrames ? 1 : 11;
     while ((maxFrames < 0 || played < static_cast<uint64_t>(maxFrames)) && app_ && !app_->IsQuitRequested()) {
         uint64_t start = SDL_GetPerformanceCounter();
         float dt = 0;
         bool hasFrame = NextFrameLength(dt);
         if (!PlayFrame()) break;
         ++played;
+        if (nextTenth <= 10 && framesStarted_ * 10 >= nextTenth * total) {
+            Log("Replay: %d%% played (%llu of %llu frames)", static_cast<int>(nextTenth * 10),
+                static_cast<unsigned long long>(framesStarted_), static_cast<unsigned long long>(total));
+            ++nextTenth;
+        }
         if (paced && hasFrame) {
             double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
                            static_cast<double>(SDL_GetPerformanceFrequency());

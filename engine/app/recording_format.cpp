@@ -4,19 +4,27 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "engine/app/base64.h"
+#include "engine/base/files.h"
+#include "engine/base/json_limits.h"
+#include "engine/base/quoted.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kMagic = "kalvexa";
-// Far beyond a year of play at 60 frames a second, far below what a count could overflow.
-constexpr uint64_t kMaxFrames = uint64_t{1} << 40;
+constexpr uint64_t kMaxFrames = kMaxRecordedFrames;
+// The header holds a few dozen values besides its files; a body line a handful. Nothing
+// the recorder writes nests deeper than three.
+constexpr JsonLimits kHeaderLimits{64 + 4 * kMaxRecordedFiles, 8};
+constexpr JsonLimits kBodyLimits{64, 8};
+constexpr size_t kMaxHeaderLineBytes = kMaxRecordedFilesBytes / 3 * 4 + (64u << 10);
 constexpr double kMaxCoordinate = 1e6;
 constexpr float kMaxFrameLength = 1.0f;
 constexpr float kMaxFrameSide = 16384;
@@ -89,7 +97,7 @@ struct LineError {
 
 void ExpectMembers(const Json::Value& line, const std::set<std::string>& allowed) {
     for (const std::string& name : line.getMemberNames()) {
-        if (!allowed.count(name)) Fail("unknown entry \"" + name + "\"");
+        if (!allowed.count(name)) Fail("unknown entry " + Quoted(name, 40));
     }
 }
 
@@ -132,26 +140,6 @@ Size SizeMember(const Json::Value& line, const char* name) {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-bool IsValidUtf8(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        uint32_t point = length == 1 ? c : c & (0x7f >> length);
-        for (size_t j = 1; j < length; ++j) {
-            unsigned char next = static_cast<unsigned char>(text[i + j]);
-            if ((next & 0xc0) != 0x80) return false;
-            point = (point << 6) | (next & 0x3f);
-        }
-        static const uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (point < kSmallest[length] || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 std::string TextMember(const Json::Value& line, const char* name) {
     std::string text = StringMember(line, name, kMaxRecordedTextBytes);
     if (!IsValidUtf8(text)) Fail(std::string("\"") + name + "\" is not UTF-8 text");
@@ -168,7 +156,7 @@ void ParseFiles(const Json::Value& files, RecordingHeader& header) {
         RecordedFile recorded;
         recorded.name = StringMember(file, "name", 64);
         if (!IsPlainFileName(recorded.name))
-            Fail("a file name is not a plain name: \"" + recorded.name + "\"");
+            Fail("a file name is not a plain name: " + Quoted(recorded.name, 64));
         if (!seen.insert(recorded.name).second) Fail("the file \"" + recorded.name + "\" comes twice");
         std::string encoded = StringMember(file, "data", kMaxRecordedFileBytes / 3 * 4 + 4);
         if (!Base64Decode(encoded, recorded.bytes)) Fail("the file \"" + recorded.name + "\" is not base64");
@@ -280,14 +268,23 @@ void ParseBodyLine(const Json::Value& line, Recording& out) {
         run.count = UnsignedMember(line, "frames", kMaxFrames);
         run.dt = NumberMember(line, "dt", 0, kMaxFrameLength);
         if (run.count == 0) Fail("a run of no frames");
-        if (out.frameCount + run.count > kMaxFrames) Fail("too many frames");
+        if (out.frameCount + run.count > kMaxFrames)
+            Fail("more than " + std::to_string(kMaxFrames) + " frames (24 hours of play)");
         out.frameCount += run.count;
-        out.frames.push_back(run);
+        // A run as long as the one before it only lengthens it: the recorder cuts its runs
+        // every second, and a day of them would otherwise take a line of memory each.
+        if (!out.frames.empty() && out.frames.back().dt == run.dt) {
+            out.frames.back().count += run.count;
+        } else {
+            out.frames.push_back(run);
+        }
     } else if (line.isMember("frame")) {
         uint64_t frame = UnsignedMember(line, "frame", kMaxFrames);
         if (frame != out.frameCount)
             Fail("an input at frame " + std::to_string(frame) + " where the frames so far number " +
                  std::to_string(out.frameCount));
+        if (out.inputs.size() >= kMaxRecordedInputs)
+            Fail("more than " + std::to_string(kMaxRecordedInputs) + " inputs");
         out.inputs.push_back(ParseInput(line));
     } else if (line.isMember("end")) {
         ExpectMembers(line, {"end"});
@@ -299,16 +296,28 @@ void ParseBodyLine(const Json::Value& line, Recording& out) {
     }
 }
 
-Json::Value ParseLine(const std::string& text) {
+// What a line may cost is settled before it is parsed: its length, its number of values and
+// its depth. The parser's own depth limit throws; to the reader that is one more bad line.
+Json::Value ParseLine(const char* text, size_t size, bool header) {
     static const std::unique_ptr<Json::CharReader> reader = [] {
         Json::CharReaderBuilder builder;
         Json::CharReaderBuilder::strictMode(&builder.settings_);
         builder["stackLimit"] = 8;
         return std::unique_ptr<Json::CharReader>(builder.newCharReader());
     }();
+    if (size > (header ? kMaxHeaderLineBytes : kMaxBodyLineBytes))
+        Fail("the line is " + std::to_string(size) + " bytes long, longer than any the recorder writes");
+    std::string fault = JsonLimitFault(text, size, header ? kHeaderLimits : kBodyLimits);
+    if (!fault.empty()) Fail("the line is refused: " + fault);
     Json::Value value;
     std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors)) Fail("not JSON");
+    bool parsed = false;
+    try {
+        parsed = reader->parse(text, text + size, &value, &errors);
+    } catch (const Json::Exception&) {
+        parsed = false;
+    }
+    if (!parsed) Fail("not JSON");
     if (!value.isObject()) Fail("not a JSON object");
     return value;
 }
@@ -414,25 +423,30 @@ bool IsPlainFileName(const std::string& name) {
 }
 
 bool ParseRecording(const std::string& text, Recording& out, std::string& error) {
+    return ParseRecording(text.data(), text.size(), out, error);
+}
+
+bool ParseRecording(const char* text, size_t size, Recording& out, std::string& error) {
     out = Recording();
-    if (text.size() > kMaxRecordingBytes) {
+    if (size > kMaxRecordingBytes) {
         error = "the recording is larger than any this program writes";
         return false;
     }
-    if (text.empty()) {
+    if (size == 0) {
         error = "the recording is empty";
         return false;
     }
     size_t start = 0;
     size_t number = 0;
     try {
-        while (start < text.size()) {
+        while (start < size) {
             ++number;
-            size_t end = text.find('\n', start);
+            const void* feed = std::memchr(text + start, '\n', size - start);
             // Every line the recorder writes ends with a line feed: one without was cut.
-            if (end == std::string::npos) Fail("the line is cut short");
+            if (feed == nullptr) Fail("the line is cut short");
+            size_t end = static_cast<size_t>(static_cast<const char*>(feed) - text);
             if (out.complete) Fail("a line after the end");
-            Json::Value line = ParseLine(text.substr(start, end - start));
+            Json::Value line = ParseLine(text + start, end - start, number == 1);
             if (number == 1) {
                 ParseHeader(line, out.header);
             } else {
@@ -449,24 +463,21 @@ bool ParseRecording(const std::string& text, Recording& out, std::string& error)
 }
 
 bool ReadRecording(const std::string& path, Recording& out, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot open the recording " + path;
-        return false;
+    // Named on the command line, so it may be anywhere; still only a regular file of a
+    // recording's size is read (a FIFO or /dev/zero is refused at once).
+    std::vector<char> bytes;
+    std::string refusal;
+    switch (FileSystem::Get().ReadFile(path, FileKind::Recording, bytes, &refusal)) {
+        case FileRead::Missing:
+            error = "cannot open the recording " + path;
+            return false;
+        case FileRead::Refused:
+            error = refusal;
+            return false;
+        case FileRead::Read:
+            break;
     }
-    file.seekg(0, std::ios::end);
-    std::streamoff size = file.tellg();
-    if (size < 0 || static_cast<uint64_t>(size) > kMaxRecordingBytes) {
-        error = "the recording " + path + " is larger than any this program writes";
-        return false;
-    }
-    file.seekg(0);
-    std::string text(static_cast<size_t>(size), '\0');
-    if (!file.read(text.data(), size)) {
-        error = "cannot read the recording " + path;
-        return false;
-    }
-    if (!ParseRecording(text, out, error)) {
+    if (!ParseRecording(bytes.data(), bytes.size(), out, error)) {
         error = path + ": " + error;
         return false;
     }

@@ -78,8 +78,15 @@ struct Recording {
     bool complete = false;
 };
 
-// Limits on what a recording may hold; a file beyond them is refused.
-constexpr size_t kMaxRecordingBytes = 512u << 20;
+// Limits on what a recording may hold; a file beyond them is refused. They bound what a
+// shared recording can cost: its memory, and the time its replay takes.
+constexpr size_t kMaxRecordingBytes = 64u << 20;
+// Twenty-four hours of play at 60 frames a second; a year of the game is under three.
+constexpr uint64_t kMaxRecordedFrames = uint64_t{24} * 3600 * 60;
+// Far more taps, drags and keys than a day of play holds.
+constexpr size_t kMaxRecordedInputs = 500000;
+// A line of input or frames is short; only the header carries the files.
+constexpr size_t kMaxBodyLineBytes = 32u << 10;
 constexpr size_t kMaxRecordedFileBytes = 4u << 20;
 constexpr size_t kMaxRecordedFilesBytes = 16u << 20;
 constexpr size_t kMaxRecordedFiles = 32;
@@ -94,6 +101,7 @@ std::string EndLine(uint64_t frameCount);
 // Parses a whole file's bytes. False with `error` set (naming the line) when the text is
 // not a recording this program wrote.
 bool ParseRecording(const std::string& text, Recording& out, std::string& error);
+bool ParseRecording(const char* text, size_t size, Recording& out, std::string& error);
 // Reads and parses a file.
 bool ReadRecording(const std::string& path, Recording& out, std::string& error);
 

@@ -27,7 +27,7 @@ bool ReadSide(const Json::Value& root, const char* key, int& out) {
 
 bool ReadWindowState(const std::string& path, WindowState& out) {
     std::vector<char> bytes;
-    if (!FileSystem::Get().ReadBytes(path, bytes)) return false;
+    if (!FileSystem::Get().ReadBytes(path, bytes, FileKind::Progress)) return false;
     Json::Value root;
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/ogg_length.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/sdl_threads.h"
@@ -54,6 +55,15 @@ void SDLCALL OnMusicFinished() {
 
 int MixerVolume(float factor) {
     return static_cast<int>(std::lround(std::clamp(factor, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// The bytes of a sound file under the file rule, and how long it plays; false (logged) when
+// it cannot be read or is not Ogg Vorbis, the one format the game's decoders are given.
+bool ReadOggFile(const std::string& fullPath, std::vector<char>& bytes, double& seconds) {
+    if (!FileSystem::Get().ReadBytes(fullPath, bytes, FileKind::Sound)) return false;
+    if (OggVorbisSeconds(bytes.data(), bytes.size(), seconds)) return true;
+    Log("Audio: cannot load %s (it is not an Ogg Vorbis sound)", fullPath.c_str());
+    return false;
 }
 
 }  // namespace
@@ -170,7 +180,7 @@ int AudioEngine::Start(const std::string& path, bool music, bool loop, float vol
     Settle();
     FileSystem& files = FileSystem::Get();
     std::string fullPath = files.FullPath(path);
-    if (path.empty() || !files.Exists(fullPath)) return kInvalidAudioId;
+    if (path.empty() || !files.Admits(fullPath, FileKind::Sound)) return kInvalidAudioId;
     Playback playback;
     playback.path = path;
     playback.music = music;
@@ -257,7 +267,17 @@ void AudioEngine::SetMusicOwner(int id) {
 Mix_Chunk* AudioEngine::LoadChunk(const std::string& fullPath) {
     auto found = chunks_.find(fullPath);
     if (found != chunks_.end()) return found->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+    // An effect is decoded whole: its length is known before the decoder runs.
+    std::vector<char> bytes;
+    double seconds = 0;
+    if (!ReadOggFile(fullPath, bytes, seconds)) return nullptr;
+    if (seconds > kMaxEffectSeconds) {
+        Log("Audio: cannot load %s (it plays for %.0f s, longer than the %.0f s an effect may)",
+            fullPath.c_str(), seconds, kMaxEffectSeconds);
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
     if (!chunk) {
         Log("Audio: cannot load %s (%s)", fullPath.c_str(), Mix_GetError());
         return nullptr;
@@ -269,12 +289,17 @@ Mix_Chunk* AudioEngine::LoadChunk(const std::string& fullPath) {
 Mix_Music* AudioEngine::LoadMusic(const std::string& fullPath) {
     auto found = musics_.find(fullPath);
     if (found != musics_.end()) return found->second;
-    Mix_Music* music = Mix_LoadMUS(fullPath.c_str());
+    std::vector<char> bytes;
+    double seconds = 0;
+    if (!ReadOggFile(fullPath, bytes, seconds)) return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Music* music = stream ? Mix_LoadMUSType_RW(stream, MUS_OGG, 1) : nullptr;
     if (!music) {
         Log("Audio: cannot load %s (%s)", fullPath.c_str(), Mix_GetError());
         return nullptr;
     }
     musics_[fullPath] = music;
+    musicBytes_[fullPath] = std::move(bytes);
     return music;
 }
 
@@ -373,7 +398,7 @@ bool AudioEngine::Preload(const std::string& path) {
     Settle();
     FileSystem& files = FileSystem::Get();
     std::string fullPath = files.FullPath(path);
-    if (path.empty() || !files.Exists(fullPath)) return false;
+    if (path.empty() || !files.Admits(fullPath, FileKind::Sound)) return false;
     if (!open_) return true;
     return LoadChunk(fullPath) != nullptr;
 }
@@ -400,6 +425,7 @@ void AudioEngine::Uncache(const std::string& path) {
     if (music != musics_.end()) {
         Mix_FreeMusic(music->second);
         musics_.erase(music);
+        musicBytes_.erase(fullPath);
     }
 }
 
@@ -409,6 +435,7 @@ void AudioEngine::UncacheAll() {
     for (auto& entry : musics_) Mix_FreeMusic(entry.second);
     chunks_.clear();
     musics_.clear();
+    musicBytes_.clear();
 }
 
 // ---- finish notices

@@ -109,6 +109,8 @@ class AudioEngine {
     std::map<int, Playback> playbacks_;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::string, Mix_Music*> musics_;
+    // A piece of music streams from its file's bytes for as long as it is loaded.
+    std::map<std::string, std::vector<char>> musicBytes_;
 };
 
 }  // namespace engine

@@ -5,32 +5,78 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/base/log.h"
-#include "engine/base/persistence.h"
+#include "engine/base/quoted.h"
 
 namespace engine {
 namespace {
 
-std::string DirectoryOf(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+// What a real file of the kind never reaches: the shipped texts are a few hundred
+// kilobytes, the largest sheet a few megabytes, a year of tombs a few kilobytes.
+constexpr size_t kMiB = size_t{1} << 20;
+
+const char* KindName(FileKind kind) {
+    switch (kind) {
+        case FileKind::Content:
+            return "content file";
+        case FileKind::Picture:
+            return "picture";
+        case FileKind::Sound:
+            return "sound";
+        case FileKind::Progress:
+            return "settings or progress file";
+        case FileKind::Save:
+            return "save";
+        case FileKind::Recording:
+            return "recording";
+    }
+    return "file";
 }
 
-bool durableWrites = true;
-
-// A rename is only durable once the directory entry itself reaches the disk.
-void SyncDirectory(const std::string& directory) {
-    if (!durableWrites) return;
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+const char* NotAFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a directory, not a file";
+    if (S_ISFIFO(mode)) return "it is a FIFO, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+    if (S_ISSOCK(mode)) return "it is a socket, not a file";
+    if (S_ISLNK(mode)) return "it is a link inside the writable directory";
+    return nullptr;
 }
 
 }  // namespace
+
+size_t FileSizeLimit(FileKind kind) {
+    switch (kind) {
+        case FileKind::Content:
+        case FileKind::Progress:
+        case FileKind::Save:
+            return 4 * kMiB;
+        case FileKind::Picture:
+            return 32 * kMiB;
+        case FileKind::Sound:
+            return 16 * kMiB;
+        case FileKind::Recording:
+            return 64 * kMiB;
+    }
+    return 4 * kMiB;
+}
+
+std::string RelativePathFault(const std::string& path) {
+    if (path.empty()) return "the path is empty";
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        if (path.compare(start, end - start, "..") == 0) return "the path climbs out of its folder (\"..\")";
+        start = end + 1;
+    }
+    return "";
+}
 
 FileSystem& FileSystem::Get() {
     static FileSystem instance;
@@ -76,33 +122,113 @@ std::string FileSystem::FullPath(const std::string& path) const {
     return contentRoot_ + path;
 }
 
+bool FileSystem::IsInWritableDirectory(const std::string& fullPath) const {
+    return !writablePath_.empty() && fullPath.size() > writablePath_.size() &&
+           fullPath.compare(0, writablePath_.size(), writablePath_) == 0;
+}
+
 bool FileSystem::Exists(const std::string& path) const {
+    std::string full = FullPath(path);
     struct stat info;
-    return ::stat(FullPath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    int status = IsInWritableDirectory(full) ? ::lstat(full.c_str(), &info) : ::stat(full.c_str(), &info);
+    return status == 0 && S_ISREG(info.st_mode);
 }
 
-bool FileSystem::ReadBytes(const std::string& path, std::vector<char>& out) const {
+FileRead FileSystem::ReadFile(const std::string& path, FileKind kind, std::vector<char>& out,
+                              std::string* refusal) const {
+    return Read(path, kind, SIZE_MAX, out, refusal);
+}
+
+FileRead FileSystem::ReadFileStart(const std::string& path, FileKind kind, size_t count,
+                                   std::vector<char>& out, std::string* refusal) const {
+    return Read(path, kind, count, out, refusal);
+}
+
+FileRead FileSystem::Read(const std::string& path, FileKind kind, size_t count, std::vector<char>& out,
+                          std::string* refusal) const {
     out.clear();
-    std::FILE* file = std::fopen(FullPath(path).c_str(), "rb");
-    if (file == nullptr) return false;
-    char chunk[16384];
-    bool ok = true;
-    for (;;) {
-        size_t n = std::fread(chunk, 1, sizeof chunk, file);
-        out.insert(out.end(), chunk, chunk + n);
-        if (n < sizeof chunk) {
-            ok = std::ferror(file) == 0;
-            break;
+    auto refuse = [&](const std::string& where, const std::string& reason) {
+        std::string line = "Refused file " + Quoted(where, 160) + ": " + reason;
+        if (refusal != nullptr) {
+            *refusal = line;
+        } else {
+            Log("%s", line.c_str());
         }
+        return FileRead::Refused;
+    };
+    if (path.empty() || path[0] != '/') {
+        std::string fault = RelativePathFault(path);
+        if (!fault.empty()) return refuse(path, fault);
     }
-    std::fclose(file);
-    if (!ok) out.clear();
-    return ok;
+    const std::string full = FullPath(path);
+    // Not blocking: opening a FIFO for reading would otherwise wait for a writer forever.
+    int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    if (IsInWritableDirectory(full)) flags |= O_NOFOLLOW;
+    int fd = ::open(full.c_str(), flags);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return FileRead::Missing;
+        if (errno == ELOOP) return refuse(full, NotAFile(S_IFLNK));
+        return refuse(full, std::string("it cannot be opened (") + std::strerror(errno) + ")");
+    }
+    struct stat info;
+    bool known = ::fstat(fd, &info) == 0;
+    if (!known || !S_ISREG(info.st_mode)) {
+        const char* reason = known ? NotAFile(info.st_mode) : nullptr;
+        ::close(fd);
+        return refuse(full, reason ? reason : "it is not a file");
+    }
+    const size_t limit = FileSizeLimit(kind);
+    auto tooLarge = [&](unsigned long long size) {
+        return refuse(full, "it is " + std::to_string(size) + " bytes, more than the " +
+                                std::to_string(limit) + " a " + KindName(kind) + " may be");
+    };
+    if (static_cast<unsigned long long>(info.st_size) > limit) {
+        ::close(fd);
+        return tooLarge(static_cast<unsigned long long>(info.st_size));
+    }
+    // The size on disk is where the read starts, not a promise: a file that grows while it
+    // is read still stops one byte past the limit.
+    const size_t wanted = std::min(count, limit + 1);
+    out.resize(std::min(wanted, static_cast<size_t>(info.st_size) + 1));
+    size_t got = 0;
+    bool failed = false;
+    for (;;) {
+        if (got == out.size()) {
+            if (out.size() >= wanted) break;
+            out.resize(std::min(wanted, out.size() * 2));
+        }
+        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failed = true;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    int readError = errno;
+    ::close(fd);
+    if (failed) {
+        out.clear();
+        return refuse(full, std::string("it cannot be read (") + std::strerror(readError) + ")");
+    }
+    if (got > limit) {
+        out.clear();
+        return tooLarge(got);
+    }
+    out.resize(got);
+    return FileRead::Read;
 }
 
-bool FileSystem::ReadText(const std::string& path, std::string& out) const {
+bool FileSystem::Admits(const std::string& path, FileKind kind) const {
+    std::vector<char> none;
+    return Read(path, kind, 0, none, nullptr) == FileRead::Read;
+}
+
+bool FileSystem::ReadBytes(const std::string& path, std::vector<char>& out, FileKind kind) const {
+    return ReadFile(path, kind, out) == FileRead::Read;
+}
+
+bool FileSystem::ReadText(const std::string& path, std::string& out, FileKind kind) const {
     std::vector<char> bytes;
-    bool ok = ReadBytes(path, bytes);
+    bool ok = ReadBytes(path, bytes, kind);
     out.assign(bytes.begin(), bytes.end());
     return ok;
 }
@@ -110,47 +236,7 @@ bool FileSystem::ReadText(const std::string& path, std::string& out) const {
 void FileSystem::Reset() {
     contentRoot_.clear();
     writablePath_.clear();
-}
-
-void SetDurableWrites(bool durable) {
-    durableWrites = durable;
-}
-
-bool AreWritesDurable() {
-    return durableWrites;
-}
-
-bool AtomicReplace(const std::string& targetPath, const std::string& tempName,
-                   const std::function<bool(std::FILE*)>& writer) {
-    std::string directory = DirectoryOf(targetPath);
-    std::string tempPath = directory + "/" + tempName;
-    std::FILE* file = std::fopen(tempPath.c_str(), "wb");
-    if (file == nullptr) {
-        Log("open failed : \n %s", tempPath.c_str());
-        return false;
-    }
-    bool ok = writer(file);
-    ok = (std::fflush(file) == 0) && ok;
-    if (durableWrites) ok = (::fsync(::fileno(file)) == 0) && ok;
-    ok = (std::fclose(file) == 0) && ok;
-    if (!ok) {
-        std::remove(tempPath.c_str());
-        return false;
-    }
-    if (std::rename(tempPath.c_str(), targetPath.c_str()) != 0) {
-        std::remove(tempPath.c_str());
-        return false;
-    }
-    SyncDirectory(directory);
-    PersistWritableFiles();
-    return true;
-}
-
-bool AtomicReplace(const std::string& targetPath, const std::string& tempName, const void* data,
-                   size_t size) {
-    return AtomicReplace(targetPath, tempName, [&](std::FILE* file) {
-        return size == 0 || std::fwrite(data, 1, size, file) == size;
-    });
+    writableUsable_ = true;
 }
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 
 #include "engine/core/director.h"
 #include "engine/render/font_provider.h"
+#include "engine/render/mixed_text.h"
 #include "engine/render/render_canvas.h"
+#include "engine/render/text_runs.h"
 
 namespace engine {
 namespace {
@@ -66,6 +68,19 @@ bool MeasureText(TTF_Font* font, int pixelSize, int wrap, TextAlignment alignmen
     return true;
 }
 
+// No label of the game comes near this; a text from a damaged file may, and laying out
+// megabytes takes minutes and the renderer's stack. Only this much of it is laid out.
+constexpr size_t kLongestLaidOut = 16 * 1024;
+
+// `text` itself, or its first whole characters within the limit, kept in `cut`.
+const std::string& LaidOutPart(const std::string& text, std::string& cut) {
+    if (text.size() <= kLongestLaidOut) return text;
+    size_t end = kLongestLaidOut;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+    cut = text.substr(0, end);
+    return cut;
+}
+
 float MeasureScale() {
     float scale = Director::Get().GetViewScale();
     return scale > 0 ? scale : 1;
@@ -82,7 +97,12 @@ std::shared_ptr<Label> Label::Create(const std::string& text, float fontSize, Si
 }
 
 Label::Label(float fontSize, Size box, TextAlignment alignment, VerticalAlignment verticalAlignment)
-    : fontSize_(fontSize), box_(box), alignment_(alignment), verticalAlignment_(verticalAlignment) {}
+    : fontSize_(fontSize),
+      box_(box),
+      designFontSize_(fontSize),
+      designBox_(box),
+      alignment_(alignment),
+      verticalAlignment_(verticalAlignment) {}
 
 Label::~Label() = default;
 
@@ -97,13 +117,22 @@ void Label::SetString(const std::string& text) {
 }
 
 void Label::SetFontSize(float fontSize) {
+    designFontSize_ = fontSize;
     if (fontSize == fontSize_) return;
     fontSize_ = fontSize;
     Invalidate();
 }
 
 void Label::SetBox(Size box) {
+    designBox_ = box;
     if (box == box_) return;
+    box_ = box;
+    Invalidate();
+}
+
+void Label::SetFitted(float fontSize, Size box) {
+    if (fontSize == fontSize_ && box == box_) return;
+    fontSize_ = fontSize;
     box_ = box;
     Invalidate();
 }
@@ -127,28 +156,54 @@ void Label::Invalidate() {
 
 bool Label::Render(float pixelsPerUnit, bool forDrawing) {
     int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * pixelsPerUnit)));
-    TTF_Font* font = FontProvider::Get().GetFont(pixelSize, text_);
+    FontProvider& fonts = FontProvider::Get();
+    std::string cut;
+    const std::string& text = LaidOutPart(text_, cut);
+    TextRuns split = SplitIntoRuns(text, fonts);
+    const FontFace* face = split.runs.empty() ? fonts.FaceFor('A') : split.runs.front().face;
+    TTF_Font* font = face ? fonts.Sized(*face, pixelSize) : nullptr;
     if (font == nullptr) return false;
     ++renders_;
     renderedScale_ = pixelsPerUnit;
+    missingGlyphs_ = split.missing;
+    colourGlyphs_ = false;
+    ink_ = {};
     texture_.reset();
     textSize_ = {0, static_cast<float>(TTF_FontHeight(font)) / pixelsPerUnit};
     if (!text_.empty()) {
-        TTF_SetFontWrappedAlign(font, WrappedAlign(alignment_));
         int wrap =
             box_.width > 0 ? std::max(1, static_cast<int>(std::lround(box_.width * pixelsPerUnit))) : 0;
-        int width = 0, height = 0;
-        if (forDrawing || !deferredDrawing) {
-            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), {255, 255, 255, 255},
+        bool picture = forDrawing || !deferredDrawing;
+        if (split.runs.size() > 1 || !fonts.IsScalable(*face)) {
+            MixedTextPicture mixed;
+            SDL_Color colour{inkColour_.r, inkColour_.g, inkColour_.b, 255};
+            if (LayOutMixedText(text, split.runs, pixelSize, wrap, WrappedAlign(alignment_), colour, picture,
+                                mixed)) {
+                textSize_ = {static_cast<float>(mixed.width) / pixelsPerUnit,
+                             static_cast<float>(mixed.height) / pixelsPerUnit};
+                colourGlyphs_ = mixed.colour;
+                if (mixed.surface) {
+                    FindInk(mixed.surface, pixelsPerUnit);
+                    texture_ = Texture::FromSurface(mixed.surface, false);
+                }
+            }
+        } else if (picture) {
+            TTF_SetFontWrappedAlign(font, WrappedAlign(alignment_));
+            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
                                                                   static_cast<Uint32>(wrap));
             if (surface) {
                 textSize_ = {static_cast<float>(surface->w) / pixelsPerUnit,
                              static_cast<float>(surface->h) / pixelsPerUnit};
+                FindInk(surface, pixelsPerUnit);
                 texture_ = Texture::FromSurface(surface, false);
             }
-        } else if (MeasureText(font, pixelSize, wrap, alignment_, text_, width, height)) {
-            textSize_ = {static_cast<float>(width) / pixelsPerUnit,
-                         static_cast<float>(height) / pixelsPerUnit};
+        } else {
+            int width = 0, height = 0;
+            TTF_SetFontWrappedAlign(font, WrappedAlign(alignment_));
+            if (MeasureText(font, pixelSize, wrap, alignment_, text, width, height)) {
+                textSize_ = {static_cast<float>(width) / pixelsPerUnit,
+                             static_cast<float>(height) / pixelsPerUnit};
+            }
         }
     }
     bool boxed = box_.width > 0 && box_.height > 0;
@@ -156,16 +211,29 @@ bool Label::Render(float pixelsPerUnit, bool forDrawing) {
     return true;
 }
 
-void Label::Draw(Canvas& canvas, const DrawState& state) {
-    auto* target = dynamic_cast<RenderCanvas*>(&canvas);
-    if (target == nullptr || text_.empty()) return;
-    float scale = target->GetPixelsPerUnit();
-    // Drawn again when the view scale changed or the renderer lost the picture.
-    if (std::fabs(scale - renderedScale_) > 1e-3f || !texture_ ||
-        !texture_->Acquire(target->GetSdlRenderer())) {
-        Render(scale, true);
-        if (!texture_) return;
+// The bounds of the covered pixels, kept so that a check of the screen can tell where the
+// glyphs are, not only where their lines' boxes are.
+void Label::FindInk(SDL_Surface* surface, float pixelsPerUnit) {
+    if (SDL_LockSurface(surface) != 0) return;
+    int left = surface->w, right = -1, top = surface->h, bottom = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & surface->format->Amask) == 0) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
     }
+    SDL_UnlockSurface(surface);
+    if (right < 0) return;
+    ink_ = {static_cast<float>(left) / pixelsPerUnit,
+            static_cast<float>(surface->h - 1 - bottom) / pixelsPerUnit,
+            static_cast<float>(right - left + 1) / pixelsPerUnit,
+            static_cast<float>(bottom - top + 1) / pixelsPerUnit};
+}
+
+Rect Label::GetTextRect() const {
     Size box = GetContentSize();
     float x = 0, y = 0;
     if (box_.width > 0 && box_.height > 0) {
@@ -174,9 +242,32 @@ void Label::Draw(Canvas& canvas, const DrawState& state) {
         if (verticalAlignment_ == VerticalAlignment::Top) y = box.height - textSize_.height;
         if (verticalAlignment_ == VerticalAlignment::Center) y = (box.height - textSize_.height) / 2;
     }
+    return {x, y, textSize_.width, textSize_.height};
+}
+
+Rect Label::GetInkRect() const {
+    Rect text = GetTextRect();
+    if (ink_.size.width <= 0 || ink_.size.height <= 0) return text;
+    return {text.origin.x + ink_.origin.x, text.origin.y + ink_.origin.y, ink_.size.width, ink_.size.height};
+}
+
+void Label::Draw(Canvas& canvas, const DrawState& state) {
+    auto* target = dynamic_cast<RenderCanvas*>(&canvas);
+    if (target == nullptr || text_.empty()) return;
+    float scale = target->GetPixelsPerUnit();
+    // Drawn again when the view scale changed, the renderer lost the picture, or the colour
+    // baked into a picture of colour emoji is no longer the label's.
+    bool colourChanged = colourGlyphs_ && !(state.color == inkColour_);
+    if (colourGlyphs_) inkColour_ = state.color;
+    if (std::fabs(scale - renderedScale_) > 1e-3f || !texture_ || colourChanged ||
+        !texture_->Acquire(target->GetSdlRenderer())) {
+        inkColour_ = state.color;
+        Render(scale, true);
+        if (!texture_) return;
+    }
     SDL_Rect source{0, 0, texture_->GetPixelWidth(), texture_->GetPixelHeight()};
-    target->DrawTexture(state.transform, *texture_, source, {x, y, textSize_.width, textSize_.height},
-                        Color4B(state.color, state.opacity), IsFlippedX());
+    Color4B tint = colourGlyphs_ ? Color4B(Color3B(), state.opacity) : Color4B(state.color, state.opacity);
+    target->DrawTexture(state.transform, *texture_, source, GetTextRect(), tint, IsFlippedX());
 }
 
 std::string CaptionOf(const Node* node) {

@@ -159,7 +159,7 @@ bool RenderTexture::SaveToFile(const std::string& path, SaveCallback callback) {
                       cleared_.g, cleared_.b, cleared_.a);
         std::vector<char>& file = PlainPictureFiles()[key + kind];
         if (file.empty()) {
-            saved = SavePixels(fullPath) && FileSystem::Get().ReadBytes(fullPath, file);
+            saved = SavePixels(fullPath) && FileSystem::Get().ReadBytes(fullPath, file, FileKind::Picture);
         } else {
             saved = AtomicReplace(fullPath, ".tmp-plain-picture", file.data(), file.size());
         }

@@ -14,8 +14,9 @@ SpriteFrame::SpriteFrame(std::shared_ptr<Texture> texture, SDL_Rect pixels, floa
 
 std::shared_ptr<SpriteFrame> SpriteFrame::Create(std::shared_ptr<Texture> texture, SDL_Rect pixels,
                                                  float scale, std::string name) {
-    if (!texture || scale <= 0 || pixels.x < 0 || pixels.y < 0 || pixels.w <= 0 || pixels.h <= 0 ||
-        pixels.x + pixels.w > texture->GetPixelWidth() || pixels.y + pixels.h > texture->GetPixelHeight()) {
+    // Compared by subtraction: a sheet's numbers may be anything, and their sum may not fit.
+    if (!texture || !(scale > 0) || pixels.x < 0 || pixels.y < 0 || pixels.w <= 0 || pixels.h <= 0 ||
+        pixels.w > texture->GetPixelWidth() - pixels.x || pixels.h > texture->GetPixelHeight() - pixels.y) {
         return nullptr;
     }
     return std::make_shared<SpriteFrame>(std::move(texture), pixels, scale, std::move(name));

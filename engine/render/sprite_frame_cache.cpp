@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "engine/base/files.h"
+#include "engine/base/json_limits.h"
 #include "engine/base/log.h"
+#include "engine/base/quoted.h"
 #include "engine/render/texture_cache.h"
 
 namespace engine {
@@ -34,6 +36,9 @@ struct Description {
 // Why a description is refused, or empty when it is sound (the rectangles are checked
 // against the picture once it is read).
 std::string Parse(const std::string& text, Description& out) {
+    // Far more frames than a sheet holds (a few hundred), in a file of three levels.
+    std::string tooLarge = JsonLimitFault(text.data(), text.size(), JsonLimits{200000, 16});
+    if (!tooLarge.empty()) return tooLarge;
     Json::Value root;
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
@@ -47,8 +52,14 @@ std::string Parse(const std::string& text, Description& out) {
     }
     if (!root["image"].isString() || root["image"].asString().empty()) return "no image";
     out.image = root["image"].asString();
+    std::string imageFault = RelativePathFault(out.image);
+    if (!imageFault.empty() || out.image[0] == '/')
+        return "its image " + Quoted(out.image) + " is not a path beside it";
     if (root.isMember("scale")) {
-        if (!root["scale"].isNumeric() || root["scale"].asFloat() <= 0) return "bad scale";
+        // The sheets are drawn at 2x; a scale far outside what any is drawn at is a damaged file.
+        if (!root["scale"].isNumeric() ||
+            !(root["scale"].asDouble() >= 0.01 && root["scale"].asDouble() <= 100))
+            return "bad scale";
         out.scale = root["scale"].asFloat();
     }
     const Json::Value& frames = root["frames"];
@@ -75,7 +86,7 @@ SpriteFrameCache& SpriteFrameCache::Get() {
 bool SpriteFrameCache::LoadSheet(const std::string& descriptionPath) {
     if (IsSheetLoaded(descriptionPath)) return true;
     std::string text;
-    if (!FileSystem::Get().ReadText(descriptionPath, text)) {
+    if (!FileSystem::Get().ReadText(descriptionPath, text, FileKind::Content)) {
         Log("Cannot open file : %s", descriptionPath.c_str());
         return false;
     }
@@ -127,8 +138,29 @@ void SpriteFrameCache::UnloadSheet(const std::string& descriptionPath) {
 std::string SpriteFrameCache::PicturePath(const std::string& descriptionPath) {
     std::string text;
     Description description;
-    if (!FileSystem::Get().ReadText(descriptionPath, text) || !Parse(text, description).empty()) return "";
+    if (!FileSystem::Get().ReadText(descriptionPath, text, FileKind::Content) ||
+        !Parse(text, description).empty())
+        return "";
     return FolderOf(descriptionPath) + description.image;
+}
+
+std::string SpriteFrameCache::DescriptionFault(const std::string& descriptionPath) {
+    std::vector<char> bytes;
+    std::string refusal;
+    switch (FileSystem::Get().ReadFile(descriptionPath, FileKind::Content, bytes, &refusal)) {
+        case FileRead::Missing:
+            return "it is missing";
+        case FileRead::Refused:
+            return refusal;
+        case FileRead::Read:
+            break;
+    }
+    Description description;
+    std::string problem = Parse(std::string(bytes.begin(), bytes.end()), description);
+    if (!problem.empty()) return problem;
+    if (!FileSystem::Get().Exists(FolderOf(descriptionPath) + description.image))
+        return "its picture " + Quoted(description.image) + " is missing";
+    return "";
 }
 
 bool SpriteFrameCache::IsSheetLoaded(const std::string& descriptionPath) const {

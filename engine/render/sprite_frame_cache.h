@@ -24,6 +24,9 @@ class SpriteFrameCache {
     // The content path of the picture the description names; empty when the description
     // cannot be read or is refused (LoadSheet says why).
     static std::string PicturePath(const std::string& descriptionPath);
+    // Why the description at `descriptionPath` would be refused before its picture is
+    // decoded (unreadable, not a sheet description, no picture file beside it), or "".
+    static std::string DescriptionFault(const std::string& descriptionPath);
     // Null for an unknown name.
     std::shared_ptr<const SpriteFrame> GetFrame(const std::string& name) const;
     // Forgets every sheet (tests, language change).

@@ -73,12 +73,19 @@ void TextField::SetPlaceholderColor(Color3B color) {
     Refresh();
 }
 
+void TextField::SetTextFitter(std::function<void(Label&)> fitter) {
+    fitter_ = std::move(fitter);
+    Refresh();
+}
+
 void TextField::Refresh() {
     if (!label_) return;
     bool empty = text_.empty() && composition_.empty();
     label_->SetString(empty ? placeholder_ : text_ + composition_);
     label_->SetColor(empty ? placeholderColor_ : textColor_);
+    if (fitter_) fitter_(*label_);
     Size size = label_->GetContentSize();
+    size.width *= label_->GetScaleX();
     Node::SetContentSize(size);
     label_->SetAnchorPoint({0.5f, 0.5f});
     label_->SetPosition(size.width / 2, size.height / 2);

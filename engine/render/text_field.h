@@ -8,6 +8,7 @@
 // each insertion and backward deletion before it happens, and may refuse them.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,9 @@ class TextField : public Node {
     TextFieldDelegate* GetDelegate() const { return delegate_; }
     // The label showing the text; null when no font could be opened.
     Label* GetLabel() const { return label_.get(); }
+    // Called on the label each time its text changes, before the field takes its measure:
+    // the screen's way of fitting a long text to the room it has (a smaller size).
+    void SetTextFitter(std::function<void(Label&)> fitter);
 
     // Gives this field the keyboard (taking it from another field). False when the
     // delegate refuses.
@@ -84,6 +88,7 @@ class TextField : public Node {
     Color3B textColor_ = Color3B::White();
     Color3B placeholderColor_ = Color3B::Gray();
     TextFieldDelegate* delegate_ = nullptr;
+    std::function<void(Label&)> fitter_;
     std::shared_ptr<Label> label_;
 };
 

@@ -3,12 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/render/picture_header.h"
 
 namespace engine {
 namespace {
@@ -35,84 +34,53 @@ bool& DeferredDecoding() {
     return deferred;
 }
 
-// A PNG's size from its signature and its first chunk, which must be IHDR.
-bool ReadPngSize(const std::string& path, int& width, int& height) {
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    unsigned char header[24];
-    std::FILE* file = std::fopen(FileSystem::Get().FullPath(path).c_str(), "rb");
-    if (file == nullptr) return false;
-    size_t got = std::fread(header, 1, sizeof header, file);
-    std::fclose(file);
-    if (got != sizeof header || std::memcmp(header, kSignature, 8) != 0 ||
-        std::memcmp(header + 12, "IHDR", 4) != 0)
+// The size a file's header gives, for a picture measured before it is read whole.
+bool ReadHeaderSize(const std::string& path, int& width, int& height) {
+    std::vector<char> bytes;
+    std::string refusal;
+    PictureHeader header;
+    if (FileSystem::Get().ReadFileStart(path, FileKind::Picture, kPictureHeaderBytes, bytes, &refusal) !=
+            FileRead::Read ||
+        !ReadPictureHeader(bytes.data(), bytes.size(), header) || !PictureSizeFault(header).empty())
         return false;
-    auto big = [&header](int at) {
-        return static_cast<uint32_t>(header[at]) << 24 | static_cast<uint32_t>(header[at + 1]) << 16 |
-               static_cast<uint32_t>(header[at + 2]) << 8 | header[at + 3];
-    };
-    uint32_t w = big(16), h = big(20);
-    if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
+    width = header.width;
+    height = header.height;
     return true;
 }
 
-// A JPEG's size from its start-of-frame segment, found by walking the segments before
-// it: the file is read up to that segment and no further.
-bool ReadJpegSize(const std::string& path, int& width, int& height) {
-    std::FILE* file = std::fopen(FileSystem::Get().FullPath(path).c_str(), "rb");
-    if (file == nullptr) return false;
-    auto byte = [file]() { return std::fgetc(file); };
-    bool found = false;
-    if (byte() == 0xFF && byte() == 0xD8) {
-        while (true) {
-            int marker = byte();
-            if (marker != 0xFF) break;
-            while (marker == 0xFF) marker = byte();  // fill bytes
-            if (marker == EOF || marker == 0xD9 || marker == 0xDA) break;
-            if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
-            int high = byte(), low = byte();
-            if (high == EOF || low == EOF) break;
-            long length = high << 8 | low;
-            if (length < 2) break;
-            // The frame headers: every SOFn but DHT (C4), JPG (C8) and DAC (CC).
-            if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
-                unsigned char frame[5];
-                if (length < 7 || std::fread(frame, 1, sizeof frame, file) != sizeof frame) break;
-                int h = frame[1] << 8 | frame[2], w = frame[3] << 8 | frame[4];
-                if (w == 0 || h == 0) break;
-                width = w;
-                height = h;
-                found = true;
-                break;
-            }
-            if (std::fseek(file, length - 2, SEEK_CUR) != 0) break;
-        }
-    }
-    std::fclose(file);
-    return found;
-}
-
-enum class Decoded { Ok, NoFile, NoPicture };
-
-// SDL's error text is per thread: it is read where the decoding failed.
-SDL_Surface* DecodeSurface(const std::string& path, Decoded& outcome) {
+// Why a picture could not be decoded, or "" when it was. SDL's error text is per thread:
+// it is read where the decoding failed.
+SDL_Surface* DecodeSurface(const std::string& path, std::string& fault) {
     std::vector<char> bytes;
-    if (!FileSystem::Get().ReadBytes(path, bytes) || bytes.empty()) {
-        outcome = Decoded::NoFile;
+    fault.clear();
+    FileRead read = FileSystem::Get().ReadFile(path, FileKind::Picture, bytes, &fault);
+    if (read != FileRead::Read || bytes.empty()) {
+        if (read != FileRead::Refused) fault = "Cannot open file : " + path;
+        return nullptr;
+    }
+    // Only PNG and JPEG are decoded, and only at a size the header admits before any
+    // pixel is allocated.
+    PictureHeader header;
+    if (!ReadPictureHeader(bytes.data(), bytes.size(), header)) {
+        fault = "Cannot read picture " + path + ": it is not a PNG or JPEG picture";
+        return nullptr;
+    }
+    std::string tooLarge = PictureSizeFault(header);
+    if (!tooLarge.empty()) {
+        fault = "Cannot read picture " + path + ": " + tooLarge;
         return nullptr;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    outcome = surface ? Decoded::Ok : Decoded::NoPicture;
+    const char* type = header.format == PictureFormat::Png ? "PNG" : "JPG";
+    SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, type) : nullptr;
+    if (surface == nullptr) fault = "Cannot read picture " + path + ": " + IMG_GetError();
     return ToArgb(surface);
 }
 
 SDL_Surface* LoadSurface(const std::string& path) {
-    Decoded outcome = Decoded::Ok;
-    SDL_Surface* surface = DecodeSurface(path, outcome);
-    if (outcome == Decoded::NoFile) Log("Cannot open file : %s", path.c_str());
-    if (outcome == Decoded::NoPicture) Log("Cannot read picture %s: %s", path.c_str(), IMG_GetError());
+    std::string fault;
+    SDL_Surface* surface = DecodeSurface(path, fault);
+    if (!fault.empty()) Log("%s", fault.c_str());
     return surface;
 }
 
@@ -140,7 +108,7 @@ bool Texture::IsDecodingDeferred() {
 
 std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
     int width = 0, height = 0;
-    if (DeferredDecoding() && (ReadPngSize(path, width, height) || ReadJpegSize(path, width, height))) {
+    if (DeferredDecoding() && ReadHeaderSize(path, width, height)) {
         // Acquire reads the pixels from the path, as it does after a renderer change.
         std::shared_ptr<Texture> texture(new Texture());
         texture->path_ = path;
@@ -156,8 +124,8 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
 }
 
 SDL_Surface* Texture::DecodeFile(const std::string& path) {
-    Decoded outcome = Decoded::Ok;
-    return DecodeSurface(path, outcome);
+    std::string fault;
+    return DecodeSurface(path, fault);
 }
 
 std::shared_ptr<Texture> Texture::FromDecodedFile(const std::string& path, SDL_Surface* surface) {

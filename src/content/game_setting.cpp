@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "content/json_io.h"
+#include "content/kept_files.h"
 #include "engine/base/files.h"
 
 namespace {
@@ -75,18 +76,21 @@ void GameSetting::Init() {
 }
 
 bool GameSetting::IsLoadable() {
-    std::string text;
-    return engine::FileSystem::Get().ReadText(GetWritablePath() + kSettingFile, text);
+    return engine::FileSystem::Get().Exists(GetWritablePath() + kSettingFile);
 }
 
+// No file keeps what is in force (the device's language, full volumes); so does a damaged
+// one, which is moved aside and told of, and so does a key the file lacks.
 void GameSetting::Load() {
-    // No file keeps what is in force; a damaged one reads as zeros, as one without the keys.
-    if (!IsLoadable()) return;
     Json::Value root;
-    ReadJson(kSettingFile, root);
-    language = savedLanguage = static_cast<Language>(JsonInt(root, "LANGUAGE"));
-    musicVolume = JsonInt(root, "MUSIC_VOL");
-    effectVolume = JsonInt(root, "EFFECT_VOL");
+    kept_file::Found found = kept_file::ReadJsonObject(kSettingFile, false, root);
+    if (found == kept_file::Found::Damaged) kept_file::AddNotice("SETTINGS_RESET");
+    if (found != kept_file::Found::Read) return;
+    if (root.isMember("LANGUAGE"))
+        language = savedLanguage = static_cast<Language>(JsonInt(root, "LANGUAGE"));
+    if (root.isMember("MUSIC_VOL")) musicVolume = JsonInt(root, "MUSIC_VOL");
+    if (root.isMember("EFFECT_VOL")) effectVolume = JsonInt(root, "EFFECT_VOL");
+    difficulty = DifficultyFromInt(JsonInt(root, "DIFFICULTY"));
 }
 
 void GameSetting::Save() const {
@@ -94,7 +98,9 @@ void GameSetting::Save() const {
     root["LANGUAGE"] = static_cast<int>(savedLanguage);
     root["MUSIC_VOL"] = musicVolume;
     root["EFFECT_VOL"] = effectVolume;
-    WriteJson(kSettingFile, root);
+    // Absent means Normal: the file of a player who never chose stays as it always was.
+    if (difficulty != Difficulty::Normal) root["DIFFICULTY"] = ToInt(difficulty);
+    kept_file::WriteJsonObject(kSettingFile, root, false);
 }
 
 std::string GameSetting::GetLanguageID(int value) {

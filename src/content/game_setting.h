@@ -1,10 +1,12 @@
 #pragma once
-// The languages the game ships and the player's choices of language and volume, kept in
-// "setting.json" of the writable directory.
+// The languages the game ships and the player's choices of language, volume and the next
+// game's difficulty, kept in "setting.json" of the writable directory.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+
+#include "content/difficulty.h"
 
 class GameSetting {
   public:
@@ -52,6 +54,10 @@ class GameSetting {
     static void SetDeviceLocaleSource(LocaleSource source);
     static Language LanguageFromLocale(const std::string& locale);
 
+    // The difficulty the next new game is played on; a run in progress keeps its own.
+    Difficulty GetDifficulty() const { return difficulty; }
+    void SetDifficulty(Difficulty value) { difficulty = value; }
+
     // Read and written directly by the system screen and by sound: 0 to 10.
     int musicVolume = 10;
     int effectVolume = 10;
@@ -61,5 +67,6 @@ class GameSetting {
 
     Language language = LANGUAGE_KOR;
     Language savedLanguage = LANGUAGE_KOR;
+    Difficulty difficulty = Difficulty::Normal;
     std::map<std::string, LanguageData> languages;
 };

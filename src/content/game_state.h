@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "content/difficulty.h"
 #include "content/ending_data.h"
 #include "content/item.h"
 #include "content/mini_event.h"
@@ -33,6 +34,7 @@ class GameState {
         int day = 0;     // counted from 1
         int money = 0;   // unpaid wages at death
         int reason = 0;  // cause of death, 0 to 7
+        Difficulty difficulty = Difficulty::Normal;
     };
 
     enum MONEY_FORMAT {
@@ -89,16 +91,20 @@ class GameState {
     // --- cross-play progress (state/progress.cpp) ---
     void ReadGameData();
     void SaveExtra();
-    void AddClear(int ending);
+    // An ending reached on `difficulty`; one reached on Normal counts as Normal from then on.
+    void AddClear(int ending, Difficulty difficulty = Difficulty::Normal);
     bool IsClear() const { return !clears.empty(); }
     bool IsClear(int ending) const { return clears.count(ending) != 0; }
+    // Reached, but only ever on Relaxed: the gallery marks it so.
+    bool IsRelaxedClearOnly(int ending) const { return relaxedClears.count(ending) != 0; }
     const std::set<int>& GetClears() const { return clears; }
     void IncreaseDeathCount();
     int GetDeathCount() const { return deathCount; }
     const char* GetDefaultName() const { return defaultName.c_str(); }
     void SetDefaultName(const std::string& name);
     void ReadTomb();
-    void AddTomb(const std::string& name, int day, int money, int reason);
+    void AddTomb(const std::string& name, int day, int money, int reason,
+                 Difficulty difficulty = Difficulty::Normal);
     void SaveTomb();
     std::vector<TombData>& GetTombList() { return tombs; }
     void SetTomb(const std::vector<TombData>& list) { tombs = list; }
@@ -156,6 +162,7 @@ class GameState {
     MiniEventList miniEvents;
     SkillDataMap skillDataMap;
     std::set<int> clears;
+    std::set<int> relaxedClears;  // of clears, those never reached on Normal
     std::string defaultName;
     int deathCount = 0;
     std::vector<TombData> tombs;

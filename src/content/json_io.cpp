@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "engine/base/files.h"
+#include "engine/base/json_limits.h"
 #include "engine/base/log.h"
 
 namespace {
+
+// Far beyond the game's largest file (the texts: a few thousand values, three deep).
+constexpr engine::JsonLimits kJsonLimits{200000, 64};
 
 const Json::Value& EmptyArray() {
     static const Json::Value empty(Json::arrayValue);
@@ -27,6 +31,12 @@ bool Parse(const char* bytes, size_t size, const std::string& name, Json::Value&
         static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF) {
         bytes += 3;
         size -= 3;
+    }
+    std::string fault = JsonSizeFault(bytes, size);
+    if (!fault.empty()) {
+        engine::Log("%s is refused: %s", name.c_str(), fault.c_str());
+        engine::Log("open failed : \n %s", name.c_str());
+        return false;
     }
     // The builder's defaults are the lenient ones (comments, trailing commas) and carry a
     // nesting limit, so a damaged file cannot exhaust the stack.
@@ -49,14 +59,25 @@ bool Parse(const char* bytes, size_t size, const std::string& name, Json::Value&
     return true;
 }
 
-bool Parse(const std::string& path, Json::Value& value) {
+std::string JsonSizeFault(const char* bytes, size_t size) {
+    return engine::JsonLimitFault(bytes, size, kJsonLimits);
+}
+
+JsonFile ReadJsonFile(const std::string& path, engine::FileKind kind, Json::Value& value) {
     std::vector<char> bytes;
-    if (!engine::FileSystem::Get().ReadBytes(path, bytes)) return false;
-    return Parse(bytes.data(), bytes.size(), path, value);
+    switch (engine::FileSystem::Get().ReadFile(path, kind, bytes)) {
+        case engine::FileRead::Missing:
+            return JsonFile::Missing;
+        case engine::FileRead::Refused:
+            return JsonFile::Damaged;
+        case engine::FileRead::Read:
+            break;
+    }
+    return Parse(bytes.data(), bytes.size(), path, value) ? JsonFile::Parsed : JsonFile::Damaged;
 }
 
 bool ParseJson(const std::string& path, Json::Value& value) {
-    return Parse(path, value);
+    return ReadJsonFile(path, engine::FileKind::Content, value) == JsonFile::Parsed;
 }
 
 std::string GetWritablePath() {
@@ -64,7 +85,7 @@ std::string GetWritablePath() {
 }
 
 bool ReadJson(const std::string& name, Json::Value& value) {
-    return Parse(GetWritablePath() + name, value);
+    return ReadJsonFile(GetWritablePath() + name, engine::FileKind::Progress, value) == JsonFile::Parsed;
 }
 
 std::string CompactJson(const Json::Value& value) {

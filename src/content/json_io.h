@@ -7,17 +7,28 @@
 #include <cstddef>
 #include <string>
 
-// Parses a byte buffer (a leading UTF-8 byte-order mark is skipped). On failure logs
-// "open failed : \n %s" with `name` and returns false.
+#include "engine/base/files.h"
+
+// Parses a byte buffer (a leading UTF-8 byte-order mark is skipped). A text nesting deeper
+// or holding more values than any file of the game (kJsonLimits) is refused before it is
+// parsed. On failure logs "open failed : \n %s" with `name` and returns false.
 bool Parse(const char* bytes, size_t size, const std::string& name, Json::Value& value);
-// Reads the whole file first; an unreadable file returns false without a log line.
-bool Parse(const std::string& path, Json::Value& value);
+// Why Parse would refuse the text before parsing it (too deep, too many values), or "".
+std::string JsonSizeFault(const char* bytes, size_t size);
+
+enum class JsonFile {
+    Parsed,
+    Missing,  // nothing by that name
+    Damaged,  // refused by the file rule (logged) or not JSON (logged)
+};
+// Reads a file under the engine's file rule for its kind, then parses it.
+JsonFile ReadJsonFile(const std::string& path, engine::FileKind kind, Json::Value& value);
 // A file of the shipped content (relative to the content root).
 bool ParseJson(const std::string& path, Json::Value& value);
 
 // The writable directory, always ending with '/'.
 std::string GetWritablePath();
-// A file of the writable directory.
+// A file of the writable directory (settings and progress).
 bool ReadJson(const std::string& name, Json::Value& value);
 // Replaces a file of the writable directory through "tmp.json" in the same directory, so a
 // crash leaves either the old file or the new one. Callers may ignore the result.

@@ -96,19 +96,13 @@ void EventCard::FitCaption(engine::MenuItem* balloon) {
     if (caption == nullptr) return;
     engine::Rect area = BalloonTextArea(balloon->GetContentSize());
     caption->SetPositionY(area.MidY());
-    // A two-line answer ("{MONEY}\nplease") gets a smaller font rather than leaving its bubble.
-    float height = caption->GetContentSize().height;
-    if (height > area.size.height) {
-        caption->SetFontSize(std::max(16.0f, caption->GetFontSize() * area.size.height / height));
-        caption->SetScaleX(1);
-        FitLabel(caption, area.size.width);
-    }
+    // A two-line answer ("{MONEY}\nplease") is set smaller rather than leaving its bubble.
+    FitLabel(caption, area.size.width, area.size.height);
 }
 
 void EventCard::KeepTextAbove(float balloonTop) {
     if (textLabel == nullptr) return;
     // The text hangs from its top; a long one would run into the balloons.
     float room = textLabel->GetPositionY() - balloonTop - 10;
-    float height = textLabel->GetContentSize().height;
-    if (room > 0 && height * textLabel->GetScaleY() > room) textLabel->SetScaleY(room / height);
+    if (room > 0) FitLabel(textLabel, kPanelWidth - 20, room);
 }

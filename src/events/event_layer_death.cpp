@@ -66,7 +66,7 @@ void EventLayer::Die(int cause) {
     game->GameOver();
     game->Save();
     state.IncreaseDeathCount();
-    state.AddTomb(game->GetPlayerName(), day, unpaid, cause);
+    state.AddTomb(game->GetPlayerName(), day, unpaid, cause, game->GetDifficulty());
     GameSound::getInstance().PlayMusic("BGM_TOMB", true);
 }
 

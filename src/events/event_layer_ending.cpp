@@ -22,7 +22,11 @@ void EventLayer::Ending() {
     GameState& state = GameState::getInstance();
     const GameState::EndingPages& pages = state.GetEndingData(endingNumber);
     if (endingPage == 1) {
-        state.AddClear(endingNumber);
+        // A replay from the gallery is no new clear (and the title's fresh run is no run).
+        if (eventType != ToInt(EventType::EndingReplay)) {
+            GameData* game = GameState::getGame();
+            state.AddClear(endingNumber, game != nullptr ? game->GetDifficulty() : Difficulty::Normal);
+        }
         GameSound::getInstance().StopAllEffect();
         GameSound::getInstance().StopMusic();
     }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "content/difficulty.h"
 #include "engine/core/scene.h"
 #include "engine/core/scheduler.h"
 #include "engine/render/label.h"
@@ -106,7 +107,7 @@ class GameMain : public engine::LayerColor, public GameMainHost {
     void WorkDay() override { offDay = false; }
     void OffDay() override { offDay = true; }
     // The hours a company dinner that starts in `week` lasts, the hour of the choice included.
-    static int DinnerHours(int week);
+    static int DinnerHours(int week, Difficulty difficulty = Difficulty::Normal);
 
     // --- questions and saving (game_main_questions.cpp) ---
     void Suicide() override;
@@ -200,6 +201,7 @@ class GameMain : public engine::LayerColor, public GameMainHost {
     void ShowTutorialTip5();
     // Where the clock's first digit begins, in the screen's space.
     float ClockLeftEdge() const;
+    float ClockBottomEdge() const;
     // game_main_questions.cpp
     void Ask(const char* textKey, const char* notice);
     void AnswerQuit(const std::string& answer);

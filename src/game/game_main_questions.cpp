@@ -7,6 +7,7 @@
 #include "game/game_main.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"
+#include "state/save_slots.h"
 #include "ui/ability_layer.h"
 #include "ui/creation.h"
 #include "ui/custom_message_box.h"
@@ -112,8 +113,10 @@ void GameMain::SaveGame() {
     if (WriteSave()) {
         ShowSaveBanner();
     } else {
+        // Only a save still on disk may be promised as kept.
         GameState& content = GameState::getInstance();
-        content.Warning(this, content.GetSystemString("SAVE_FAILED"));
+        content.Warning(
+            this, content.GetSystemString(save_file::HasKeptSave() ? "SAVE_FAILED" : "SAVE_FAILED_FIRST"));
     }
 }
 

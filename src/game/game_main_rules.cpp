@@ -4,6 +4,7 @@
 #include "engine/core/director.h"
 #include "game/digital_clock.h"
 #include "game/game_main.h"
+#include "state/difficulty_rules.h"
 #include "state/game_data.h"
 #include "state/game_data_base.h"
 #include "state/random.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int kLastWeek = 52;
-constexpr int kMaxDinnerHours = 10;
 
 // Where the floating changes of an hour appear, left of the stage's centre.
 struct EffectPlaces {
@@ -28,8 +28,8 @@ EffectPlaces Places() {
 
 }  // namespace
 
-int GameMain::DinnerHours(int week) {
-    return std::min(week / 5 + 1, kMaxDinnerHours);
+int GameMain::DinnerHours(int week, Difficulty difficulty) {
+    return difficulty_rules::DinnerHours(difficulty, week);
 }
 
 PlayerState GameMain::GetTraffic() const {
@@ -105,9 +105,9 @@ bool GameMain::SpendHourAtHome(int h) {
         state = wakeUp ? STATE_REST : STATE_SLEEP;
     } else if (h == 7) {
         state = GetMeal();
-        int week = game->GetWeek();
         int d = game->GetDayOfWeek();
-        if ((d == 5 && GameRand(101) < 2 * week - 2) || (d == 6 && GameRand(101) < week - 1))
+        if ((d == 5 || d == 6) &&
+            GameRand(101) < difficulty_rules::WeekendWorkOdds(game->GetDifficulty(), d, game->GetWeek()))
             AddEvent(ToInt(EventType::WeekendWork), -1);
     } else if (h == 8) {
         if (offDay) {
@@ -338,5 +338,5 @@ void GameMain::DrinkTime() {
     spot = SPOT_OFFICE;
     RefreshState();
     ChangeCondition();
-    dinnerHoursLeft = DinnerHours(game->GetWeek());
+    dinnerHoursLeft = DinnerHours(game->GetWeek(), game->GetDifficulty());
 }

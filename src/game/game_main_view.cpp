@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -21,6 +22,7 @@ namespace {
 constexpr float kStageY = 400;
 // Room kept between a floating change and the clock.
 constexpr float kEffectGap = 8;
+constexpr float kEffectRise = 100;
 const engine::Color4B kEveningSky{249, 198, 153, 255};
 const engine::Color4B kNightSky{164, 170, 175, 255};
 
@@ -185,18 +187,23 @@ void GameMain::TextEffect(int asset, const std::string& text, engine::Vec2 point
                              point.x - 5, point.y, 5);
     if (!icon) return;
     icon->SetName("FloatingChange");
+    float rise = kEffectRise;
     if (auto label = CreateLabel(icon.get(), text, 55, 25, 32, colour)) {
         label->SetAnchorPoint({0, 0.5f});
-        // The change rises into the clock's row: a long one ("-5000원") is squeezed to end
-        // short of the clock's first digit instead of running into it.
+        // The change rises into the clock's row: a long one ("-5000원") is set smaller to end
+        // short of the clock's first digit; one that cannot, at a readable size, rises less
+        // and stays under the clock instead of running into it.
         float start = icon->ConvertToWorldSpace(label->GetPosition()).x;
         float room = ClockLeftEdge() - kEffectGap - start;
-        if (room > 0) FitLabel(label.get(), room);
+        if (room <= 0 || !FitLabel(label.get(), room)) {
+            float top = icon->ConvertToWorldSpace({0, label->GetBoundingBox().MaxY()}).y;
+            rise = std::clamp(ClockBottomEdge() - kEffectGap - top, 0.0f, kEffectRise);
+        }
         label->RunAction(
             engine::Sequence::Create({engine::DelayTime::Create(0.5f), engine::FadeOut::Create(0.3f)}));
     }
     icon->RunAction(engine::Sequence::Create(
-        {engine::MoveBy::Create(0.5f, {0, 100}), engine::FadeOut::Create(0.3f),
+        {engine::MoveBy::Create(0.5f, {0, rise}), engine::FadeOut::Create(0.3f),
          engine::CallFunc::Create([raw = icon.get()] { raw->RemoveFromParent(); })}));
 }
 
@@ -205,6 +212,13 @@ float GameMain::ClockLeftEdge() const {
     if (first == nullptr) return engine::Director::Get().GetVisibleSize().width;
     engine::Rect box = first->GetBoundingBox();
     return clock->ConvertToWorldSpace({box.MinX(), box.MinY()}).x;
+}
+
+float GameMain::ClockBottomEdge() const {
+    engine::Sprite* first = clock ? clock->GetDigit(0) : nullptr;
+    if (first == nullptr) return engine::Director::Get().GetVisibleSize().height;
+    engine::Rect box = first->GetBoundingBox();
+    return clock->ConvertToWorldSpace({box.MinX(), box.MinY()}).y;
 }
 
 void GameMain::PointEffect(int asset, int n, engine::Vec2 point) {

@@ -39,7 +39,7 @@ void PressBack() {
 void PrepareGameLaunch(const engine::LaunchOptions& options) {
     GameSetting& setting = GameSetting::getInstance();
     setting.Init();
-    if (GameSetting::IsLoadable()) setting.Load();
+    setting.Load();
     if (!options.language.empty()) setting.SetLanguageForRun(LanguageOfID(options.language));
     engine::FontProvider::SetLanguage(setting.GetLanguageID());
 }

@@ -53,11 +53,12 @@ bool Contract::init() {
         auto term = CreateLabel(this, state.GetSystemString(key), 50, h - 100 - kTermSpacing * n, 32);
         if (!term) continue;
         term->SetAnchorPoint({0, 0.5f});
-        term->SetScaleX(1);
         FitLabel(term.get(), w - 100);
     }
     CreateLabel(this, state.GetSystemString("CONTRACT_TERM6"), w / 4, h - 800, 32);
-    CreateLabel(this, GameState::getGame()->GetPlayerName(), 3 * w / 4, h - 800, 32);
+    // A long name keeps to its half of the page.
+    auto name = CreateLabel(this, GameState::getGame()->GetPlayerName(), 3 * w / 4, h - 800, 32);
+    FitLabel(name.get(), w / 2 - 20);
     CreateSprite(this, state.GetResource("STAMP_REROZ"), w / 4, h - 900);
 
     auto menu = engine::Menu::Create();

@@ -61,8 +61,13 @@ bool Ending::init() {
     for (int i = 0; i < endings; ++i) {
         bool reached = state.IsClear(i);
         std::string key = std::string(reached ? "ENDING_NAME" : "ENDING_CASE") + std::to_string(i);
-        auto row = CreateTextMenuItem(menu.get(), state.GetResource("SELECTION"), state.GetSystemString(key),
-                                      cx, screen.height - (spacing * static_cast<float>(i) + kTopRow), 32,
+        std::string caption = state.GetSystemString(key);
+        // An ending reached only on Relaxed says so; one reached on Normal needs no word.
+        if (reached && state.IsRelaxedClearOnly(i))
+            caption +=
+                std::string(" (") + state.GetSystemString(DifficultyNameKey(Difficulty::Relaxed)) + ")";
+        auto row = CreateTextMenuItem(menu.get(), state.GetResource("SELECTION"), caption, cx,
+                                      screen.height - (spacing * static_cast<float>(i) + kTopRow), 32,
                                       engine::Color3B::Black());
         if (!row) continue;
         if (auto* caption = dynamic_cast<engine::Label*>(row->GetChildByName("Text"))) {

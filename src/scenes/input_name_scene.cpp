@@ -30,7 +30,7 @@ bool InputName::init() {
 
     nameField = NameChangeLayer::create();
     if (!nameField) return false;
-    nameField->SetPosition(cx - 50, cy + 200);
+    nameField->SetPosition(cx - nameField->GetCentreOffset(), cy + 200);
     nameField->setString(state.GetDefaultName());
     AddChild(nameField);
 

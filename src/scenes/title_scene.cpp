@@ -2,6 +2,8 @@
 
 #include "content/game_setting.h"
 #include "content/game_state.h"
+#include "content/json_io.h"
+#include "content/kept_files.h"
 #include "engine/base/log.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
@@ -10,6 +12,7 @@
 #include "engine/render/texture_cache.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"
+#include "state/player_name.h"
 #include "ui/creation.h"
 #include "ui/custom_message_box.h"
 
@@ -26,7 +29,7 @@ constexpr float kLogoRaise = 230;
 
 bool IsContinuable(const save_file::SlotReport& slot) {
     bool found = slot.found == save_file::SlotFind::Current || slot.found == save_file::SlotFind::Previous;
-    return found && !slot.info["CLEAR"].asBool();
+    return found && !JsonBool(slot.info, "CLEAR");
 }
 
 // What the game does about a damaged save. The log names the file it was kept as.
@@ -78,7 +81,7 @@ bool Title::init() {
     engine::NotificationCenter::Get().AddObserver(this, kQuitNotice,
                                                   [this](const std::string& text) { doNotification(text); });
     GameSound::getInstance().PlayMusic("BGM_TITLE", true);
-    if (!slot.movedAside.empty()) ReportDamage();
+    ReportFiles();
     return true;
 }
 
@@ -90,11 +93,13 @@ void Title::BuildMenu() {
     menu->SetPosition(0, 0);
     AddChild(menu);
     const float x = screen.width - 120;
+    std::vector<engine::MenuItem*> column;
     auto addButton = [&](const char* caption, float y, void (Title::*action)(engine::MenuItem*)) {
         auto button =
             CreateTextMenuItem(menu.get(), state.GetResource("OK_BUTTON"), state.GetSystemString(caption), x,
                                y, kButtonFontSize, engine::Color3B::Black());
         if (button) button->SetCallback([this, action](engine::MenuItem* item) { (this->*action)(item); });
+        column.push_back(button.get());
     };
     if (IsContinuable(slot)) {
         addButton("GAME_LOAD", 500, &Title::Continue);
@@ -104,6 +109,8 @@ void Title::BuildMenu() {
     addButton("SYSTEM", 400, &Title::System);
     addButton("TOMB_SCENE", 300, &Title::Tomb);
     if (state.IsClear()) addButton("SHOW_ENDING", 200, &Title::Ending);
+    // One long caption ("エンディング") sets the column a little smaller, all alike.
+    FitCaptionsAlike(column);
 
     if (auto share = CreateMenuItem(menu.get(), state.GetResource("SHARE"), 50, 50)) {
         share->SetName("SHARE");
@@ -116,6 +123,17 @@ void Title::BuildMenu() {
 
 void Title::ReportDamage() {
     GameState::getInstance().Warning(this, DamageText(slot));
+}
+
+// Everything found wrong with the player's files since the game started, each said once,
+// one notice at a time: the save first, then the settings and progress files. A notice
+// added later lies over the ones before it, so they are added last first.
+void Title::ReportFiles() {
+    GameState& state = GameState::getInstance();
+    std::vector<std::string> texts;
+    if (!slot.movedAside.empty()) texts.push_back(DamageText(slot));
+    for (const std::string& key : kept_file::TakeNotices()) texts.push_back(state.GetSystemString(key));
+    for (auto text = texts.rbegin(); text != texts.rend(); ++text) state.Warning(this, *text);
 }
 
 void Title::OnEnterTransitionDidFinish() {
@@ -150,8 +168,12 @@ void Title::Continue(engine::MenuItem*) {
     // The files may have changed since the title was built: look again.
     slot = save_file::InspectSlot();
     if (IsContinuable(slot)) {
-        if (slot.info["GAMEOVER"].asBool()) {
-            state.getGame()->NewGame(slot.info["NAME"].asString(), slot.info["EXTRA"].asInt());
+        if (JsonBool(slot.info, "GAMEOVER")) {
+            // The summary is read like the rest of the file: a value of the wrong kind reads
+            // as empty, and the dead worker's name obeys the rule of every name.
+            state.getGame()->NewGame(CleanPlayerName(JsonString(slot.info, "NAME")),
+                                     JsonInt(slot.info, "EXTRA"));
+            state.getGame()->SetDifficulty(GameSetting::getInstance().GetDifficulty());
             Leave(SCENE_INPUT_NAME);
             return;
         }
@@ -171,6 +193,7 @@ void Title::Continue(engine::MenuItem*) {
 void Title::NewGame(engine::MenuItem*) {
     if (leaving) return;
     GameState::getGame()->NewGame();
+    GameState::getGame()->SetDifficulty(GameSetting::getInstance().GetDifficulty());
     Leave(SCENE_INPUT_NAME);
 }
 

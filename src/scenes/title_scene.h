@@ -42,6 +42,7 @@ class Title : public engine::Layer {
     void BuildMenu();
     // Tells the player about a save found damaged just now.
     void ReportDamage();
+    void ReportFiles();
     // Every switch away from the title goes through here, once.
     void Leave(SceneID next);
 

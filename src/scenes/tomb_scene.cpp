@@ -14,6 +14,9 @@
 namespace {
 
 constexpr float kFontSize = 32;
+// The plate's room under the name for the cause of death: four lines at the readable size.
+constexpr float kNameHeight = 64;
+constexpr float kDeathTextHeight = 116;
 constexpr float kDeathTextSize = 24;
 constexpr float kRowSpacing = 300;
 constexpr float kPlateInset = 100;
@@ -145,10 +148,18 @@ std::shared_ptr<engine::MenuItemImage> Tomb::CreateTomb(engine::Node* parent, co
     // Inside the engraved plate of the stone, which is narrower than the picture.
     float width = size.width - kPlateInset;
     auto name = CreateLabel(button.get(), tomb.name, size.width / 2, size.height / 2 + 80, kFontSize);
-    if (name) FitLabel(name.get(), width);
+    // A long name may take two lines of the plate's top.
+    if (name) FitLabel(name.get(), width, kNameHeight);
     auto death = CreateLabel(button.get(), state.CreateDeadText(true, tomb.day, tomb.money, tomb.reason),
                              size.width / 2, size.height / 2 - 10, kDeathTextSize);
-    if (death) FitLabel(death.get(), width);
+    if (death) FitLabel(death.get(), width, kDeathTextHeight);
+    // A worker who fell on Relaxed has it written under his death.
+    if (tomb.difficulty == Difficulty::Relaxed) {
+        auto mark =
+            CreateLabel(button.get(), state.GetSystemString(DifficultyNameKey(tomb.difficulty)),
+                        size.width / 2, size.height / 2 - 10 - kDeathTextHeight / 2 - 12, kDeathTextSize);
+        if (mark) FitLabel(mark.get(), width);
+    }
     return button;
 }
 

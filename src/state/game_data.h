@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "content/difficulty.h"
 #include "engine/core/geometry.h"
 #include "state/asset.h"
 #include "state/game_data_base.h"
@@ -109,6 +110,9 @@ class GameData : public GameDataBase {
     const char* GetPlayerName() const { return playerName.c_str(); }
     void SetPlayerName(const std::string& s) { playerName = s; }
     bool IsSecondTry() const { return secondTry; }
+    // Chosen before the run starts (the title takes the settings' choice) and kept in its save.
+    Difficulty GetDifficulty() const { return difficulty; }
+    void SetDifficulty(Difficulty value) { difficulty = value; }
     const char* GetExName() const { return exName.c_str(); }
     int32_t GetSucceedPoint() const { return succeedPoint; }
     void SucceedEnd() { succeedPoint = 0; }
@@ -195,6 +199,7 @@ class GameData : public GameDataBase {
     int32_t succeedPoint = 0;
     std::string exName;
     bool secondTry = false;
+    Difficulty difficulty = Difficulty::Normal;
     int32_t recentInterest = 0;
 
     // Lookups by ID, hashed because the hourly rules ask for skills by name; the keys view

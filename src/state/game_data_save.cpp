@@ -5,6 +5,7 @@
 #include "content/json_io.h"
 #include "content/skill_data.h"
 #include "state/game_data.h"
+#include "state/player_name.h"
 #include "state/save_slots.h"
 
 namespace {
@@ -49,6 +50,9 @@ void GameData::SaveCore(Json::Value& root, Json::Value& info) {
     root["DAY"] = day;
     root["GAMEOVER"] = gameOver;
     root["CLEAR"] = cleared;
+    // Written only for Relaxed: a save without the key is a Normal run, as every save made
+    // before there was a choice.
+    if (difficulty != Difficulty::Normal) root["DIFFICULTY"] = ToInt(difficulty);
     // The title tells a run with relatives from one without by the key alone.
     if (!relatives.empty()) {
         Json::Value& list = root["RELATIVE"] = Json::Value(Json::arrayValue);
@@ -83,10 +87,11 @@ void GameData::SaveCore(Json::Value& root, Json::Value& info) {
 // by, so a damaged or edited file cannot take a rule outside them.
 void GameData::LoadCore(Json::Value& root) {
     for (int id = 0; id < ASSET_COUNT; ++id) assets[id].Set(JsonInt(root, assets[id].GetName().c_str()));
-    playerName = JsonString(root, "NAME");
+    playerName = CleanPlayerName(JsonString(root, "NAME"));
     day = Clamp(JsonInt(root, "DAY"), 0, kLastSavedDay);
     gameOver = JsonBool(root, "GAMEOVER");
     cleared = JsonBool(root, "CLEAR");
+    difficulty = DifficultyFromInt(JsonInt(root, "DIFFICULTY"));
     for (const Json::Value& relative : JsonArray(root, "RELATIVE")) {
         Relative read(relative);
         AddRelative(Clamp(read.GetType(), 0, kLastRelativeType), read.GetAge());

@@ -12,11 +12,9 @@ struct Character {
     std::string_view bytes;
 };
 
-// Splits UTF-8 into characters, skipping every byte that does not begin a well-formed
-// sequence (stray continuations, overlong forms, surrogates, cut-off sequences).
-std::vector<Character> Decode(std::string_view text) {
-    std::vector<Character> characters;
-    size_t i = 0;
+// The next well-formed character at or after `i`, skipping every byte that does not begin
+// one (stray continuations, overlong forms, surrogates, cut-off sequences); false at the end.
+bool NextCharacter(std::string_view text, size_t& i, Character& out) {
     while (i < text.size()) {
         auto lead = static_cast<unsigned char>(text[i]);
         size_t length = lead < 0x80           ? 1
@@ -48,10 +46,11 @@ std::vector<Character> Decode(std::string_view text) {
             ++i;
             continue;
         }
-        characters.push_back({code, text.substr(i, length)});
+        out = {code, text.substr(i, length)};
         i += length;
+        return true;
     }
-    return characters;
+    return false;
 }
 
 // C0, DEL and C1 controls, and the line and paragraph separators: none of them can be
@@ -66,10 +65,14 @@ bool IsSpace(uint32_t code) {
     return code == 0x20 || code == 0xA0 || code == 0x3000;
 }
 
-std::vector<Character> Printable(std::string_view text) {
+// The printable characters of `text`, at most `most` of them: a name read from a damaged
+// file may run to megabytes, and only its start is ever kept.
+std::vector<Character> Printable(std::string_view text, size_t most, bool skipLeadingSpaces = false) {
     std::vector<Character> kept;
-    for (const Character& c : Decode(text)) {
-        if (!IsControl(c.codePoint)) kept.push_back(c);
+    Character c{};
+    for (size_t i = 0; kept.size() < most && NextCharacter(text, i, c);) {
+        if (IsControl(c.codePoint) || (skipLeadingSpaces && kept.empty() && IsSpace(c.codePoint))) continue;
+        kept.push_back(c);
     }
     return kept;
 }
@@ -83,21 +86,22 @@ std::string Join(const std::vector<Character>& characters, size_t first, size_t 
 }  // namespace
 
 size_t CountCharacters(std::string_view text) {
-    return Decode(text).size();
+    size_t count = 0;
+    Character c{};
+    for (size_t i = 0; NextCharacter(text, i, c);) ++count;
+    return count;
 }
 
 std::string CleanPlayerName(std::string_view typed) {
-    std::vector<Character> characters = Printable(typed);
-    size_t first = 0;
-    while (first < characters.size() && IsSpace(characters[first].codePoint)) ++first;
-    size_t end = std::min(characters.size(), first + kPlayerNameMaxLength);
-    while (end > first && IsSpace(characters[end - 1].codePoint)) --end;
-    return Join(characters, first, end);
+    std::vector<Character> characters = Printable(typed, kPlayerNameMaxLength, true);
+    size_t end = characters.size();
+    while (end > 0 && IsSpace(characters[end - 1].codePoint)) --end;
+    return Join(characters, 0, end);
 }
 
 std::string TypablePart(std::string_view current, std::string_view inserted) {
     size_t used = CountCharacters(current);
     if (used >= kPlayerNameMaxLength) return "";
-    std::vector<Character> characters = Printable(inserted);
-    return Join(characters, 0, std::min(characters.size(), kPlayerNameMaxLength - used));
+    std::vector<Character> characters = Printable(inserted, kPlayerNameMaxLength - used);
+    return Join(characters, 0, characters.size());
 }

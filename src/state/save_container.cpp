@@ -100,7 +100,7 @@ bool DecodeContainer(const char* bytes, size_t size, const std::string& name, Sa
 
 bool ReadContainerFile(const std::string& path, SavePart part, Json::Value& value) {
     std::vector<char> bytes;
-    if (!engine::FileSystem::Get().ReadBytes(path, bytes)) {
+    if (!engine::FileSystem::Get().ReadBytes(path, bytes, engine::FileKind::Save)) {
         engine::Log("Cannot open file : %s", path.c_str());
         return false;
     }

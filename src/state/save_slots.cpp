@@ -10,6 +10,7 @@
 
 #include "content/game_state.h"
 #include "content/json_io.h"
+#include "content/kept_files.h"
 #include "engine/app/clock.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -45,98 +46,74 @@ std::string SlotFileName(int slot) {
 
 namespace {
 
-constexpr const char* kSaveExtension = ".sav";
-constexpr const char* kPreviousTempName = "tmp.prev.sav";
-// Far more damaged saves than anyone keeps; past it the file stays where it is.
-constexpr int kMostDamagedNames = 1000;
-
-std::string Stem(const std::string& slotFile) {
-    size_t cut = slotFile.size() >= 4 && slotFile.compare(slotFile.size() - 4, 4, kSaveExtension) == 0
-                     ? slotFile.size() - 4
-                     : slotFile.size();
-    return slotFile.substr(0, cut);
-}
-
-bool ReadWholeSave(const std::string& path, Json::Value& info) {
+// Missing when nothing is there; Refused for anything there that is not a whole save (a
+// damaged file, or what the file rule refuses: a link, a FIFO, a directory).
+engine::FileRead ReadWholeSave(const std::string& path, Json::Value& info) {
     std::vector<char> bytes;
-    if (!engine::FileSystem::Get().ReadBytes(path, bytes)) return false;
+    engine::FileRead read = engine::FileSystem::Get().ReadFile(path, engine::FileKind::Save, bytes);
+    if (read != engine::FileRead::Read) return read;
     Json::Value data;
-    return DecodeContainer(bytes.data(), bytes.size(), path, SavePart::Info, info) &&
-           DecodeContainer(bytes.data(), bytes.size(), path, SavePart::Data, data);
-}
-
-// Renames a damaged file to the first damaged name not taken; returns that name, or ""
-// when the file stays where it is.
-std::string MoveAside(const std::string& path, const std::string& slotFile) {
-    engine::FileSystem& files = engine::FileSystem::Get();
-    for (int n = 1; n <= kMostDamagedNames; ++n) {
-        std::string name = DamagedFileName(slotFile, n);
-        if (files.Exists(GetWritablePath() + name)) continue;
-        if (std::rename(path.c_str(), (GetWritablePath() + name).c_str()) != 0) break;
-        engine::Log("Damaged save kept as %s", name.c_str());
-        return name;
-    }
-    engine::Log("Damaged save left in place: %s", path.c_str());
-    return "";
+    bool whole = DecodeContainer(bytes.data(), bytes.size(), path, SavePart::Info, info) &&
+                 DecodeContainer(bytes.data(), bytes.size(), path, SavePart::Data, data);
+    return whole ? engine::FileRead::Read : engine::FileRead::Refused;
 }
 
 // Before a save replaces the slot file, a whole one becomes the previous generation and a
 // damaged one is moved aside: either way the player's last file survives the save.
 void KeepPreviousGeneration(const std::string& slotPath, const std::string& slotFile) {
     std::vector<char> bytes;
-    if (!engine::FileSystem::Get().ReadBytes(slotPath, bytes)) return;
+    engine::FileRead read = engine::FileSystem::Get().ReadFile(slotPath, engine::FileKind::Save, bytes);
+    if (read == engine::FileRead::Missing) return;
     Json::Value info, data;
-    if (!DecodeContainer(bytes.data(), bytes.size(), slotPath, SavePart::Info, info) ||
+    if (read == engine::FileRead::Refused ||
+        !DecodeContainer(bytes.data(), bytes.size(), slotPath, SavePart::Info, info) ||
         !DecodeContainer(bytes.data(), bytes.size(), slotPath, SavePart::Data, data)) {
-        MoveAside(slotPath, slotFile);
+        kept_file::MoveAside(slotPath, slotFile);
         return;
     }
-    // A second name for the file already on disk costs no write; where the file system has
-    // no hard links the bytes are copied.
-    const std::string previous = GetWritablePath() + PreviousFileName(slotFile);
-    const std::string temp = GetWritablePath() + kPreviousTempName;
-    std::remove(temp.c_str());
-    if (link(slotPath.c_str(), temp.c_str()) == 0 && std::rename(temp.c_str(), previous.c_str()) == 0) return;
-    std::remove(temp.c_str());
-    engine::AtomicReplace(previous, kPreviousTempName, bytes.data(), bytes.size());
+    kept_file::KeepAsPrevious(slotFile, bytes);
 }
 
 }  // namespace
 
 std::string PreviousFileName(const std::string& slotFile) {
-    return Stem(slotFile) + ".prev" + kSaveExtension;
+    return kept_file::PreviousName(slotFile);
 }
 
 std::string DamagedFileName(const std::string& slotFile, int n) {
-    std::string number = n <= 1 ? std::string() : "." + std::to_string(n);
-    return Stem(slotFile) + ".damaged" + number + kSaveExtension;
+    return kept_file::DamagedName(slotFile, n);
 }
 
 bool IsWholeSave(const std::string& path) {
-    if (!engine::FileSystem::Get().Exists(path)) return false;
     Json::Value info;
-    return ReadWholeSave(path, info);
+    return ReadWholeSave(path, info) == engine::FileRead::Read;
+}
+
+bool HasKeptSave() {
+    const std::string slotFile = GameState::getInstance().GetSaveFilename();
+    return IsWholeSave(GetWritablePath() + slotFile) ||
+           IsWholeSave(GetWritablePath() + PreviousFileName(slotFile));
 }
 
 SlotReport InspectSlot() {
     SlotReport report;
     const std::string slotFile = GameState::getInstance().GetSaveFilename();
-    engine::FileSystem& files = engine::FileSystem::Get();
     bool sawFile = false;
     const std::pair<std::string, SlotFind> generations[] = {
         {GetWritablePath() + slotFile, SlotFind::Current},
         {GetWritablePath() + PreviousFileName(slotFile), SlotFind::Previous},
     };
     for (const auto& [path, found] : generations) {
-        if (!files.Exists(path)) continue;
-        sawFile = true;
         Json::Value info;
-        if (ReadWholeSave(path, info)) {
+        engine::FileRead read = ReadWholeSave(path, info);
+        if (read == engine::FileRead::Missing) continue;
+        sawFile = true;
+        if (read == engine::FileRead::Read) {
             report.found = found;
             report.info = info;
             return report;
         }
-        std::string moved = MoveAside(path, slotFile);
+        std::string moved = kept_file::MoveAside(path, slotFile);
         if (!moved.empty()) report.movedAside.push_back(moved);
     }
     report.found = sawFile ? SlotFind::Damaged : SlotFind::Empty;
@@ -219,7 +196,7 @@ bool GameDataBase::Load(int slot) {
 // Load then fail with their log lines.
 bool GameDataBase::IsLoadAble() {
     std::vector<char> bytes;
-    return engine::FileSystem::Get().ReadBytes(SlotPath(), bytes);
+    return engine::FileSystem::Get().ReadBytes(SlotPath(), bytes, engine::FileKind::Save);
 }
 
 bool GameDataBase::IsLoadAble(int slot) {

@@ -34,6 +34,10 @@ std::string DamagedFileName(const std::string& slotFile, int n);
 // that does not exist is not logged; a damaged one logs its fixed line.
 bool IsWholeSave(const std::string& path);
 
+// Whether the current slot or its previous generation holds a whole save: what a failed
+// save may promise the player is still there.
+bool HasKeptSave();
+
 // Where a continue from the title finds its run.
 enum class SlotFind {
     Empty,     // no save: a new run

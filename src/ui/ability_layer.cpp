@@ -12,8 +12,8 @@ namespace {
 
 constexpr float kIconX = 50;
 constexpr float kTitleX = 80;
-constexpr float kTitleWidth = 130;
-constexpr float kValueX = 230;
+constexpr float kTitleWidth = 200;
+constexpr float kValueX = 300;
 
 const engine::Vec2 kLeftMiddle{0, 0.5f};
 
@@ -51,13 +51,17 @@ void AbilityLayer::Close(engine::MenuItem*) {
 }
 
 void AbilityLayer::Refresh() {
+    titles.clear();
     contentNode->RemoveAllChildren();
     GameData* game = GameState::getGame();
     if (game == nullptr) return;
     GameState& state = GameState::getInstance();
     float h = engine::Director::Get().GetVisibleSize().height;
     auto name = CreateLabel(contentNode.get(), game->GetPlayerName(), 25, h - 50, 32);
-    if (name) name->SetAnchorPoint(kLeftMiddle);
+    if (name) {
+        name->SetAnchorPoint(kLeftMiddle);
+        FitLabel(name.get(), engine::Director::Get().GetVisibleSize().width - 50);
+    }
 
     ShowMoney(GetDataY(1), state.GetSystemString(game->GetPlayerAssetName(GameData::ASSET_MONEY)),
               game->GetPlayerAsset(GameData::ASSET_MONEY));
@@ -75,6 +79,10 @@ void AbilityLayer::Refresh() {
                             GameData::ASSET_BOSS_SKILL3, GameData::ASSET_BOSS_SKILL4,
                             GameData::ASSET_BOSS_SKILL5, GameData::ASSET_TOLERANCE};
     for (int i = 0; i < 6; ++i) ShowAsset(GetDataY(9 + i), bossRows[i]);
+    // The rows' titles stand in one column: a long one ("Drug tolerance") sets them all a
+    // little smaller rather than being squeezed out of shape.
+    FitLabels(titles, kTitleWidth);
+    titles.clear();
 }
 
 void AbilityLayer::ShowTitle(int asset, float y) {
@@ -88,14 +96,7 @@ void AbilityLayer::ShowTitle(const std::string& icon, const std::string& title, 
     auto label = CreateLabel(contentNode.get(), title, kTitleX, y, 32);
     if (!label) return;
     label->SetAnchorPoint(kLeftMiddle);
-    // A long title ("Drug tolerance") keeps to its column; it shrinks a little in height as
-    // well, so its letters are not squeezed out of shape.
-    float width = label->GetContentSize().width;
-    if (width > kTitleWidth) {
-        float squeeze = kTitleWidth / width;
-        label->SetScaleX(squeeze);
-        label->SetScaleY(std::max(squeeze, 0.8f));
-    }
+    titles.push_back(label.get());
 }
 
 void AbilityLayer::ShowValue(float y, const std::string& value) {

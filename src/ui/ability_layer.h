@@ -2,6 +2,7 @@
 // The character sheet: the worker's name and quantities, and the boss's abilities.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/menu.h"
 #include "ui/touch_block_layer.h"
@@ -28,4 +29,6 @@ class AbilityLayer : public TouchBlockLayer {
     void ShowValue(float y, const std::string& value);
 
     std::shared_ptr<engine::Node> contentNode;
+    // The titles of this refresh's rows, fitted alike once all are made.
+    std::vector<engine::Label*> titles;
 };

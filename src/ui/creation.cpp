@@ -1,5 +1,7 @@
 #include "ui/creation.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/core/director.h"
 
@@ -54,9 +56,7 @@ std::shared_ptr<engine::Label> CreateLabel(engine::Node* parent, const std::stri
     auto label = NewLabel(text, fontSize, {}, engine::TextAlignment::Center);
     if (!label) return nullptr;
     label->SetColor(color);
-    float limit = engine::Director::Get().GetVisibleSize().width - 20;
-    float width = label->GetContentSize().width;
-    if (width > limit && width > 0) label->SetScaleX(limit / width);
+    FitLabel(label.get(), engine::Director::Get().GetVisibleSize().width - 20);
     Place(parent, label, x, y, z, tag);
     return label;
 }
@@ -75,19 +75,6 @@ std::shared_ptr<engine::Label> CreateLabel(engine::Node* parent, const std::stri
     label->SetColor(color);
     Place(parent, label, x, y, z, tag);
     return label;
-}
-
-void FitLabel(engine::Label* label, float maxWidth) {
-    if (label == nullptr || maxWidth <= 0) return;
-    float width = label->GetContentSize().width;
-    if (width > maxWidth) label->SetScaleX(maxWidth / width);
-}
-
-void FitLabel(engine::Label* label, float maxWidth, float maxHeight) {
-    if (label == nullptr || maxWidth <= 0 || maxHeight <= 0) return;
-    FitLabel(label, maxWidth);
-    float height = label->GetContentSize().height;
-    if (height > maxHeight) label->SetScaleY(maxHeight / height);
 }
 
 std::shared_ptr<engine::MenuItemImage> CreateMenuItem(engine::Menu* parent, const ResourceData& normal,
@@ -125,12 +112,9 @@ std::shared_ptr<engine::MenuItemImage> CreateTextMenuItem(engine::Menu* parent, 
     auto label = CreateLabel(item.get(), caption, size.width / 2, size.height / 2, fontSize, color, 10, 100);
     if (label) {
         label->SetName("Text");
-        // Clear of the rounded ends of the button pictures, whose rims a caption squeezed
-        // any closer runs into.
-        int limit = static_cast<int>(size.width - 2 * kCaptionMargin);
-        float width = label->GetContentSize().width;
-        if (limit >= 1 && width > static_cast<float>(limit))
-            label->SetScaleX(static_cast<float>(limit) / width);
+        // Clear of the rounded ends of the button pictures, whose rims a caption any wider
+        // runs into.
+        FitLabel(label.get(), size.width - 2 * kCaptionMargin);
     }
     return item;
 }
@@ -140,6 +124,19 @@ std::shared_ptr<engine::MenuItemImage> CreateTextMenuItem(engine::Menu* parent, 
                                                           float fontSize, engine::Color3B color, int z,
                                                           int tag) {
     return CreateTextMenuItem(parent, picture, picture, caption, x, y, fontSize, color, z, tag);
+}
+
+bool FitCaptionsAlike(const std::vector<engine::MenuItem*>& buttons) {
+    std::vector<engine::Label*> captions;
+    float room = 0;
+    for (engine::MenuItem* button : buttons) {
+        auto* caption = button ? dynamic_cast<engine::Label*>(button->GetChildByName("Text")) : nullptr;
+        if (caption == nullptr) continue;
+        float width = button->GetContentSize().width - 2 * kCaptionMargin;
+        room = captions.empty() ? width : std::min(room, width);
+        captions.push_back(caption);
+    }
+    return captions.empty() || FitLabels(captions, room);
 }
 
 void RunDelayAction(engine::Node* node, float delay, const engine::FiniteActionPtr& action) {

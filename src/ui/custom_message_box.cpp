@@ -55,8 +55,8 @@ bool CustomMessageBox::Build(int type, const std::string& message, const std::st
         addButton("CANCEL_BUTTON", "NO", cx + 90, &CustomMessageBox::Cancel);
     }
 
-    // The message is centred in the room between the title strip and the buttons and
-    // squeezed to fit it: three lines of the Japanese face are taller than that room.
+    // The message is centred in the room between the title strip and the buttons and fitted
+    // to it: three lines of the Japanese face are taller than that room at full size.
     float textTop = cy + background->GetContentSize().height / 2 - kTitleStripHeight - kTextGap;
     float textBottom = buttonsTop + kTextGap;
     auto label = CreateLabel(this, message, cx, (textTop + textBottom) / 2, 32);

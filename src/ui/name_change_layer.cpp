@@ -1,15 +1,45 @@
 #include "ui/name_change_layer.h"
 
+#include <algorithm>
+
 #include "content/game_state.h"
 #include "engine/core/actions.h"
+#include "engine/render/font_provider.h"
+#include "engine/render/utf8.h"
 #include "state/player_name.h"
 #include "ui/creation.h"
 
 namespace {
 constexpr float kFontSize = 32;
 constexpr float kButtonFontSize = 26;
-constexpr float kButtonX = 190;
+// The text keeps this far from the field picture's rounded ends, and the buttons stand
+// this far right of the picture.
+constexpr float kTextPadding = 20;
+constexpr float kButtonGap = 16;
 constexpr float kCaretRise = 5;
+
+// What of `typed` some font can draw, character by character (a character with the marks
+// joined to it: a skin tone, a variation selector). A character no font has would show as
+// a box in the name on every screen and on the tomb, so it is not taken.
+std::string DrawablePart(const std::string& typed, bool& refused) {
+    std::string kept;
+    engine::FontProvider& fonts = engine::FontProvider::Get();
+    for (size_t i = 0; i < typed.size();) {
+        size_t begin = i;
+        engine::NextCodePoint(typed, i);
+        for (size_t next = i; next < typed.size();) {
+            if (!engine::JoinsPrevious(engine::NextCodePoint(typed, next))) break;
+            i = next;
+        }
+        std::string character = typed.substr(begin, i - begin);
+        if (fonts.CanDraw(character)) {
+            kept += character;
+        } else {
+            refused = true;
+        }
+    }
+    return kept;
+}
 }  // namespace
 
 std::shared_ptr<NameChangeLayer> NameChangeLayer::create() {
@@ -23,12 +53,17 @@ NameChangeLayer::~NameChangeLayer() {
 
 bool NameChangeLayer::Init() {
     GameState& state = GameState::getInstance();
-    CreateSprite(this, state.GetResource("TEXT_FIELD"), 0, 0);
+    auto picture = CreateSprite(this, state.GetResource("TEXT_FIELD"), 0, 0);
+    float fieldWidth = picture ? picture->GetContentSize().width : 0;
+    widthMax = static_cast<int>(std::max(0.0f, fieldWidth - 2 * kTextPadding));
 
     textField = engine::TextField::Create(" ", kFontSize);
     textField->SetColor(engine::Color3B::Black());
     textField->SetPosition(0, 0);
     textField->SetDelegate(this);
+    // A long name is set smaller to stay inside the field, never squeezed out of shape.
+    textField->SetTextFitter(
+        [this](engine::Label& label) { FitLabel(&label, static_cast<float>(widthMax)); });
     AddChild(textField, 1);
 
     blinkAction = engine::RepeatForever::Create(
@@ -38,14 +73,18 @@ bool NameChangeLayer::Init() {
     menu->SetPosition(0, 0);
     AddChild(menu, 2);
     editButton =
-        CreateTextMenuItem(menu.get(), state.GetResource("GREEN_BUTTON"), state.GetSystemString("EDIT"),
-                           kButtonX, 0, kButtonFontSize, engine::Color3B::Black());
+        CreateTextMenuItem(menu.get(), state.GetResource("GREEN_BUTTON"), state.GetSystemString("EDIT"), 0, 0,
+                           kButtonFontSize, engine::Color3B::Black());
+    float buttonWidth = editButton ? editButton->GetContentSize().width : 0;
+    float buttonX = fieldWidth / 2 + kButtonGap + buttonWidth / 2;
+    centreOffset = (kButtonGap + buttonWidth) / 2;
     if (editButton) {
+        editButton->SetPositionX(buttonX);
         editButton->SetDisabledPicture(state.GetResource("GRAY_BUTTON").path);
         editButton->SetCallback([this](engine::MenuItem* pressed) { Edit(pressed); });
     }
     okButton = CreateTextMenuItem(menu.get(), state.GetResource("BLUE_BUTTON"), state.GetSystemString("OK"),
-                                  kButtonX, 0, kButtonFontSize, engine::Color3B::Black());
+                                  buttonX, 0, kButtonFontSize, engine::Color3B::Black());
     if (okButton) {
         okButton->SetCallback([this](engine::MenuItem* pressed) { EditOK(pressed); });
         okButton->SetVisible(false);
@@ -63,8 +102,8 @@ bool NameChangeLayer::Init() {
 }
 
 void NameChangeLayer::setString(const char* text) {
-    textField->SetString(TypablePart("", text == nullptr ? "" : text));
-    Squeeze();
+    bool refused = false;
+    textField->SetString(DrawablePart(TypablePart("", text == nullptr ? "" : text), refused));
 }
 
 std::string NameChangeLayer::getString() const {
@@ -77,7 +116,7 @@ std::string NameChangeLayer::GetName() const {
 
 void NameChangeLayer::SetWidthMax(int width) {
     widthMax = width;
-    Squeeze();
+    textField->SetString(textField->GetString());
 }
 
 void NameChangeLayer::Edit(engine::MenuItem*) {
@@ -108,17 +147,22 @@ void NameChangeLayer::OnTextFieldDetach(engine::TextField& field) {
         if (editButton) editButton->SetVisible(true);
         if (okButton) okButton->SetVisible(false);
     }
-    Squeeze();
 }
 
 bool NameChangeLayer::OnTextFieldInsert(engine::TextField& field, const std::string& text) {
     if (text == "\n") return true;
-    std::string typable = TypablePart(field.GetString(), text);
+    bool refused = false;
+    std::string typable = DrawablePart(TypablePart(field.GetString(), text), refused);
+    if (refused) {
+        engine::Node* screen = this;
+        while (screen->GetParent() != nullptr) screen = screen->GetParent();
+        GameState& state = GameState::getInstance();
+        state.Warning(screen, state.GetSystemString("NAME_CANNOT_SHOW"));
+    }
     if (typable != text) {
         // Only part of it may go in (a long paste, a control character): put that part in
         // ourselves and refuse the rest.
         if (!typable.empty()) field.SetString(field.GetString() + typable);
-        Squeeze();
         return false;
     }
     return true;
@@ -131,16 +175,9 @@ bool NameChangeLayer::OnTextFieldDeleteBackward(engine::TextField&, const std::s
 void NameChangeLayer::Step(float) {
     if (!editing) return;
     // The text has changed since the last notice; measure what is there now.
-    Squeeze();
     if (caretLabel) {
         float width = textField->GetContentSize().width * textField->GetScaleX();
         caretLabel->SetPosition(textField->GetPositionX() + width / 2,
                                 textField->GetPositionY() + kCaretRise);
     }
-}
-
-void NameChangeLayer::Squeeze() {
-    float width = textField->GetContentSize().width;
-    float limit = static_cast<float>(widthMax);
-    textField->SetScaleX(width >= limit && width > 0 ? limit / width : 1.0f);
 }

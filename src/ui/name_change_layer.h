@@ -1,8 +1,9 @@
 #pragma once
 // The field in which the worker's name is typed: a text field on its picture, "EDIT" to
 // bring up the keyboard and "OK" to put it away, the text blinking and a caret after it
-// while editing. A name wider than the widget's limit is drawn squeezed; what may be typed
-// at all follows the one name rule (state/player_name.h), so a long paste is cut to it.
+// while editing. A name wider than the field is set smaller (the fitting rule of
+// ui/creation.h); what may be typed at all follows the one name rule (state/player_name.h),
+// so a long paste is cut to it, and no character is taken that no font can draw.
 //
 //     auto field = NameChangeLayer::create();
 //     field->setString(GameState::getInstance().GetDefaultName());
@@ -21,13 +22,16 @@ class NameChangeLayer : public engine::Layer, public engine::TextFieldDelegate {
     static std::shared_ptr<NameChangeLayer> create();
     ~NameChangeLayer() override;
 
-    // Sets the text (cut to the name rule's limit) and squeezes it.
+    // Sets the text (cut to the name rule's limit) and fits it to the field.
     void setString(const char* text);
     // The text as typed.
     std::string getString() const;
     // The text under the name rule: trimmed and clean; empty when the name is refused.
     std::string GetName() const;
     void SetWidthMax(int width);
+    // How far right of the field's centre the middle of the field and its buttons lies:
+    // a screen centres the whole by placing the field that far left of its centre.
+    float GetCentreOffset() const { return centreOffset; }
     int GetWidthMax() const { return widthMax; }
     bool IsEditing() const { return editing; }
 
@@ -47,8 +51,6 @@ class NameChangeLayer : public engine::Layer, public engine::TextFieldDelegate {
   private:
     bool Init();
     void Step(float dt);
-    // Horizontal scale so that the text is drawn at most widthMax wide.
-    void Squeeze();
 
     std::shared_ptr<engine::TextField> textField;
     std::shared_ptr<engine::Label> caretLabel;
@@ -56,5 +58,6 @@ class NameChangeLayer : public engine::Layer, public engine::TextFieldDelegate {
     std::shared_ptr<engine::MenuItemImage> okButton;
     std::shared_ptr<engine::RepeatForever> blinkAction;
     bool editing = false;
-    int widthMax = 180;
+    float centreOffset = 0;
+    int widthMax = 0;  // the room for the text: the field picture's, less its ends
 };

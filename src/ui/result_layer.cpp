@@ -10,7 +10,6 @@
 
 namespace {
 constexpr float kRowHeight = 40;
-constexpr float kApologyWidth = 360;
 constexpr float kPaperMargin = 160;
 // The two buttons stand this far either side of the centre, a finger's width apart.
 constexpr float kButtonSpread = 110;
@@ -71,10 +70,14 @@ void ResultLayer::Refresh() {
     CreateLabel(content, owed, w / 2, h - 900, 32);
 
     CreateSprite(content, state.GetResource("BOSS_CONDITION_NORMAL"), w / 2 + 220, h - 750);
-    CreateSprite(content, state.GetResource("RESULT_DIALOG"), w / 2 - 80, h - 750);
+    auto balloon = CreateSprite(content, state.GetResource("RESULT_DIALOG"), w / 2 - 80, h - 750);
     std::string apology = state.GetSystemString("BOSS_SORRY" + Number2String(GameRand(kApologyCount)));
-    auto said = CreateLabel(content, apology, w / 2 - 100, h - 750, 32);
-    FitLabel(said.get(), kApologyWidth);
+    // Written on the balloon, so that it stays inside it: set smaller, or wrapped, as it needs.
+    engine::Node* paper = balloon ? static_cast<engine::Node*>(balloon.get()) : content;
+    engine::Vec2 at =
+        balloon ? engine::Vec2(kBalloonText.MidX(), kBalloonText.MidY()) : engine::Vec2(w / 2 - 100, h - 750);
+    auto said = CreateLabel(paper, apology, at.x, at.y, 32);
+    FitLabel(said.get(), kBalloonText.size.width, kBalloonText.size.height);
 
     AddButtons(w);
 }
@@ -92,6 +95,7 @@ void ResultLayer::AddButtons(float width) {
     auto next = CreateTextMenuItem(menu.get(), picture, state.GetSystemString("RESULT_CONTINUE"),
                                    width / 2 + kButtonSpread, 100, 32, engine::Color3B::Black());
     if (next) next->SetCallback([this](engine::MenuItem* pressed) { Close(pressed); });
+    FitCaptionsAlike({accuse.get(), next.get()});
 }
 
 void ResultLayer::Accuse(engine::MenuItem*) {

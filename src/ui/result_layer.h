@@ -13,6 +13,9 @@ class ResultLayer : public TouchBlockLayer {
   public:
     // How many apologies the boss has: "BOSS_SORRY0" to "BOSS_SORRY6".
     static constexpr int kApologyCount = 7;
+    // Where the apology is written in the balloon's picture ("RESULT_DIALOG"): its round
+    // body, clear of its rim and of the tail on the right.
+    static constexpr engine::Rect kBalloonText{28, 22, 322, 106};
 
     static std::shared_ptr<ResultLayer> create();
 

@@ -112,7 +112,7 @@ void ShoppingLayer::AddCard(engine::Menu* pageMenu, int index, int slot) {
     card->AddChild(priceBar);
     auto price = CreateLabel(card.get(), GameState::MoneyUnit(GetCost(item), GameState::SIGN_MINUS),
                              size.width / 2, 15, 24, engine::Color3B::White(), 1);
-    FitLabel(price.get(), size.width - 20);
+    FitLabel(price.get(), size.width - 2 * kPriceMargin);
 
     auto countBox = engine::LayerColor::Create({0, 0, 0, 192}, 60, 30);
     countBox->SetPosition(size.width - 70, size.height - 40);

@@ -14,6 +14,9 @@ class Item;
 class ShoppingLayer : public ItemLayerBase {
   public:
     enum InputMode { INPUT_BUY = 0, INPUT_SELL = 1 };
+    // What a price keeps clear of its tile's edges either side: the tile's rim, and a gap
+    // that lets a long price ("1만 5000원") read as a label rather than a bar.
+    static constexpr float kPriceMargin = 26;
 
     // Null when the screen cannot be built; the caller refreshes it and adds it.
     static std::shared_ptr<ShoppingLayer> create();

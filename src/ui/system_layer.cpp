@@ -21,6 +21,9 @@ constexpr float kFirstBarX = 280;
 constexpr float kBarSpacing = 45;
 // The outer language buttons keep inside the row's frame.
 constexpr float kLanguageSpacing = 190;
+// The difficulty's row, below the language's, with its two buttons either side of the middle.
+constexpr float kDifficultyRowY = 530;
+constexpr float kDifficultySpacing = 140;
 // What a save exported from the browser is called in the player's downloads.
 constexpr const char* kExportedSaveName = "kalvexa.sav";
 
@@ -62,9 +65,11 @@ bool SystemLayer::Init(int pageMode) {
     musicPanel = NewPanel();
     soundPanel = NewPanel();
     languagePanel = NewPanel();
+    difficultyPanel = NewPanel();
     AddChild(musicPanel);
     AddChild(soundPanel);
     AddChild(languagePanel);
+    AddChild(difficultyPanel);
     languageAtOpen = GameSetting::getInstance().GetLanguage();
 
     auto menu = engine::Menu::Create();
@@ -95,7 +100,10 @@ void SystemLayer::AddTextButton(engine::Menu* menu, const char* key, float x, fl
 void SystemLayer::Refresh() {
     RefreshVolume("MUSIC");
     RefreshVolume("SOUND");
-    if (mode == MODE_TITLE) RefreshLanguageSetting();
+    if (mode == MODE_TITLE) {
+        RefreshLanguageSetting();
+        RefreshDifficultySetting();
+    }
 }
 
 void SystemLayer::RefreshVolume(const std::string& name) {
@@ -167,6 +175,29 @@ void SystemLayer::CreateLanguageButton(engine::Menu* menu, int language, float x
     button->SetCallback([this](engine::MenuItem* pressed) { SetLanguage(pressed); });
 }
 
+void SystemLayer::RefreshDifficultySetting() {
+    engine::Size screen = engine::Director::Get().GetVisibleSize();
+    float y = screen.height - kDifficultyRowY;
+    difficultyPanel->RemoveAllChildren();
+    AddRowFrame(difficultyPanel.get(), "DIFFICULTY", y + kRowHalfHeight, y - 135, y);
+    auto menu = engine::Menu::Create();
+    menu->SetPosition(0, 0);
+    difficultyPanel->AddChild(menu);
+    CreateDifficultyButton(menu.get(), Difficulty::Normal, screen.width / 2 - kDifficultySpacing, y - 90);
+    CreateDifficultyButton(menu.get(), Difficulty::Relaxed, screen.width / 2 + kDifficultySpacing, y - 90);
+}
+
+// Drawn as the language buttons are: the choice in force lit and deaf, the other pressable.
+void SystemLayer::CreateDifficultyButton(engine::Menu* menu, Difficulty difficulty, float x, float y) {
+    GameState& state = GameState::getInstance();
+    bool current = GameSetting::getInstance().GetDifficulty() == difficulty;
+    auto button = CreateTextMenuItem(menu, state.GetResource(current ? "OK_BUTTON" : "DISABLE_BUTTON"),
+                                     state.GetSystemString(DifficultyNameKey(difficulty)), x, y, 32,
+                                     engine::Color3B::Black());
+    if (!button || current) return;
+    button->SetCallback([this, difficulty](engine::MenuItem*) { ChangeDifficulty(difficulty); });
+}
+
 void SystemLayer::ChangeVolume(const std::string& name, int level) {
     GameSetting& setting = GameSetting::getInstance();
     if (name == "MUSIC") {
@@ -188,6 +219,14 @@ void SystemLayer::ChangeLanguage(int language) {
     setting.SetLanguage(static_cast<GameSetting::Language>(language));
     setting.Save();
     RefreshLanguageSetting();
+}
+
+// Kept for the next new game: a saved run goes on at the difficulty it was started on.
+void SystemLayer::ChangeDifficulty(Difficulty difficulty) {
+    GameSetting& setting = GameSetting::getInstance();
+    setting.SetDifficulty(difficulty);
+    setting.Save();
+    RefreshDifficultySetting();
 }
 
 void SystemLayer::CheckLanguage() {

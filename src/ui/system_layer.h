@@ -1,12 +1,14 @@
 #pragma once
-// The settings page: music and effect volumes, and either the language (mode 0, the settings
-// scene reached from the title; in the browser also the save's export and import) or giving up
-// and leaving for the title (mode 1, the main screen's menu). Every choice is written to the
-// settings file at once, so none is lost at quit however the page is left; leaving it (BACK, or
-// Close from the back key) reloads the content when the language changed.
+// The settings page: music and effect volumes, and either the language and the next new
+// game's difficulty (mode 0, the settings scene reached from the title; in the browser also the
+// save's export and import) or giving up and leaving for the title (mode 1, the main screen's
+// menu). Every choice is written to the settings file at once, so none is lost at quit however
+// the page is left; leaving it (BACK, or Close from the back key) reloads the content when the
+// language changed.
 #include <memory>
 #include <string>
 
+#include "content/difficulty.h"
 #include "engine/render/menu.h"
 #include "ui/touch_block_layer.h"
 
@@ -29,9 +31,11 @@ class SystemLayer : public TouchBlockLayer {
     // "MUSIC" or "SOUND"; any other name does nothing.
     void RefreshVolume(const std::string& name);
     void RefreshLanguageSetting();
+    void RefreshDifficultySetting();
     // The rules behind the buttons.
     void ChangeVolume(const std::string& name, int level);
     void ChangeLanguage(int language);
+    void ChangeDifficulty(Difficulty difficulty);
     // Reloads the content when the language differs from the one the page opened with.
     void CheckLanguage();
 
@@ -51,14 +55,16 @@ class SystemLayer : public TouchBlockLayer {
     engine::Node* GetMusicPanel() const { return musicPanel.get(); }
     engine::Node* GetSoundPanel() const { return soundPanel.get(); }
     engine::Node* GetLanguagePanel() const { return languagePanel.get(); }
+    engine::Node* GetDifficultyPanel() const { return difficultyPanel.get(); }
 
   private:
     bool Init(int mode);
     void CreateLanguageButton(engine::Menu* menu, int language, float x, float y);
+    void CreateDifficultyButton(engine::Menu* menu, Difficulty difficulty, float x, float y);
     void AddTextButton(engine::Menu* menu, const char* key, float x, float y,
                        void (SystemLayer::*handler)(engine::MenuItem*));
 
     int languageAtOpen = 0;
     int mode = MODE_TITLE;
-    std::shared_ptr<engine::Node> musicPanel, soundPanel, languagePanel;
+    std::shared_ptr<engine::Node> musicPanel, soundPanel, languagePanel, difficultyPanel;
 };

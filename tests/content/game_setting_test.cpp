@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "content/kept_files.h"
 #include "support/catalogue_fixture.h"
 
 namespace {
@@ -80,23 +83,54 @@ TEST_F(GameSettingTest, SavedChoicesOverrideTheDeviceAfterARestart) {
     EXPECT_EQ(restarted.effectVolume, 6);
 }
 
-TEST_F(GameSettingTest, DamagedOrPartialSettingFileReadsZeros) {
+// The next game's difficulty: written only once Relaxed is chosen, so the file of a player
+// who never chose stays as it was; a file without it, or with a number the game does not
+// know, reads Normal.
+TEST_F(GameSettingTest, TheDifficultyIsKeptOnlyWhenRelaxed) {
+    GameSetting& setting = GameSetting::getInstance();
+    setting.Init();
+    setting.Save();
+    Json::Value stored;
+    ASSERT_TRUE(ReadJson("setting.json", stored));
+    EXPECT_FALSE(stored.isMember("DIFFICULTY"));
+    setting.SetDifficulty(Difficulty::Relaxed);
+    setting.Save();
+    ASSERT_TRUE(ReadJson("setting.json", stored));
+    EXPECT_EQ(stored["DIFFICULTY"].asInt(), 1);
+
+    GameSetting::Reset();
+    GameSetting::getInstance().Load();
+    EXPECT_EQ(GameSetting::getInstance().GetDifficulty(), Difficulty::Relaxed);
+    for (const char* text : {"{\"LANGUAGE\": 1}", "{\"DIFFICULTY\": 5}", "{\"DIFFICULTY\": \"1\"}"}) {
+        WriteFile(writable_ + "setting.json", text);
+        GameSetting::getInstance().SetDifficulty(Difficulty::Relaxed);
+        GameSetting::getInstance().Load();
+        EXPECT_EQ(GameSetting::getInstance().GetDifficulty(), Difficulty::Normal) << text;
+    }
+}
+
+// A damaged file keeps what is in force (the device's language, full volumes) and is moved
+// aside with a word to the player; a key the file lacks keeps its default too.
+TEST_F(GameSettingTest, DamagedOrPartialSettingFileKeepsTheDefaults) {
     const struct {
         const char* text;
         int language, music, effect;
+        bool damaged;
     } cases[] = {
-        {"{\"LANGUAGE\": 2, \"MUSIC_VOL\"", 0, 0, 0},
-        {"{\"MUSIC_VOL\": 8}", 0, 8, 0},
-        {"[1, 2, 3]", 0, 0, 0},
+        {"{\"LANGUAGE\": 2, \"MUSIC_VOL\"", 1, 10, 10, true},
+        {"", 1, 10, 10, true},
+        {"\x01\x02garbage", 1, 10, 10, true},
+        {"[1, 2, 3]", 1, 10, 10, true},
+        {"{\"MUSIC_VOL\": 8}", 1, 8, 10, false},
         // A language the game does not have reads as Korean texts without breaking the value.
-        {"{\"LANGUAGE\": 7, \"MUSIC_VOL\": 2, \"EFFECT_VOL\": 4}", 7, 2, 4},
-        {"{\"LANGUAGE\": -1}", -1, 0, 0},
+        {"{\"LANGUAGE\": 7, \"MUSIC_VOL\": 2, \"EFFECT_VOL\": 4}", 7, 2, 4, false},
+        {"{\"LANGUAGE\": -1}", -1, 10, 10, false},
     };
     for (const auto& c : cases) {
+        std::remove((writable_ + "setting.damaged.json").c_str());
         WriteFile(writable_ + "setting.json", c.text);
         GameSetting& setting = GameSetting::getInstance();
         setting.Init();
-        ASSERT_TRUE(GameSetting::IsLoadable());
         setting.Load();
         EXPECT_EQ(setting.GetLanguage(), c.language) << c.text;
         EXPECT_EQ(setting.musicVolume, c.music) << c.text;
@@ -104,6 +138,11 @@ TEST_F(GameSettingTest, DamagedOrPartialSettingFileReadsZeros) {
         if (c.language < 0 || c.language > 2) {
             EXPECT_EQ(setting.GetLanguageID(), "KOR") << c.text;
         }
+        EXPECT_EQ(WritableExists("setting.damaged.json"), c.damaged) << c.text;
+        EXPECT_EQ(WritableExists("setting.json"), !c.damaged) << c.text;
+        EXPECT_EQ(kept_file::TakeNotices(),
+                  c.damaged ? std::vector<std::string>{"SETTINGS_RESET"} : std::vector<std::string>{})
+            << c.text;
         GameSetting::Reset();
     }
 }

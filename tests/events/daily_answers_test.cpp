@@ -1,7 +1,7 @@
 // The answers of the ordinary daily cards: what each changes in the run and on the main
 // screen, and the refusals that leave the card open.
-#include "event_fixture.h"
 #include "events/event_card.h"
+#include "support/event_fixture.h"
 #include "ui/shopping_layer.h"
 
 namespace {

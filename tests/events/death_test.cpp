@@ -4,9 +4,9 @@
 
 #include "content/json_io.h"
 #include "content/text_assembly.h"
-#include "event_fixture.h"
 #include "events/event_card.h"
 #include "scenes/title_scene.h"
+#include "support/event_fixture.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // the ending cleared from its first page, and the band's buttons in play and in replay.
 #include "content/text_assembly.h"
 #include "engine/audio/audio_engine.h"
-#include "event_fixture.h"
 #include "platform/share_notice.h"
 #include "scenes/ending_scene.h"
 #include "scenes/title_scene.h"
+#include "support/event_fixture.h"
 
 namespace {
 

@@ -1,23 +1,21 @@
 // Every card of every event type in all three languages: each has its title, its text and
-// its answers, and nothing leaves the panel or runs into the balloons. The same run draws
-// them all into one contact picture, event_cards.png, kept in KALVEXA_KEEP_SCREENSHOTS
-// with every card at full size beside it (card_<type>_<language>.png):
+// its answers, nothing leaves the panel or runs into the balloons, and the card passes the
+// layout check (support/layout_check.h). The same run draws them all into one contact
+// picture, event_cards.png, kept in KALVEXA_KEEP_SCREENSHOTS with every card at full size
+// beside it (card_<type>_<language>.png):
 //
 //     KALVEXA_KEEP_SCREENSHOTS=build ./build/tests/tests_events --gtest_filter='EventCardSheet*'
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdlib>
 
-#include "event_fixture.h"
 #include "events/event_card.h"
+#include "support/contact_sheet.h"
+#include "support/event_fixture.h"
+#include "support/layout_check.h"
 
 namespace {
 
 constexpr int kColumns = 7;
-constexpr int kThumbWidth = 160;  // a quarter of the screen
-constexpr int kThumbHeight = 284;
 
 struct Box {
     float minX, minY, maxX, maxY;
@@ -81,28 +79,11 @@ class EventCardSheet : public EventTest {
         }
         return true;
     }
-
-    // The frame as a small picture, in the language's block of the sheet.
-    void AddThumb(SDL_Surface* sheet, int language, int index) {
-        std::string path = Driver().WritableDirectory() + "card.png";
-        ASSERT_TRUE(Driver().Screenshot(path));
-        SDL_Surface* shot = IMG_Load(path.c_str());
-        ASSERT_NE(shot, nullptr);
-        SDL_Rect to{language * kColumns * kThumbWidth + (index % kColumns) * kThumbWidth,
-                    (index / kColumns) * kThumbHeight, kThumbWidth, kThumbHeight};
-        SDL_BlitScaled(shot, nullptr, sheet, &to);
-        SDL_FreeSurface(shot);
-    }
 };
 
 TEST_F(EventCardSheet, EveryCardInEveryLanguage) {
-    const int kRows = 7;  // room for 49 cards a language
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 3 * kColumns * kThumbWidth, kRows * kThumbHeight,
-                                                        32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(sheet, nullptr);
-    // Opaque black behind the cards, so cells left empty do not show as holes.
-    SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 0, 0, 0, 255));
-    int cards[3] = {};
+    kalvexa_test::ContactSheet sheet(kColumns);
+    const char* const languages[] = {"KOR", "ENG", "JPN"};
     for (int language : {GameSetting::LANGUAGE_KOR, GameSetting::LANGUAGE_ENG, GameSetting::LANGUAGE_JPN}) {
         Boot(static_cast<GameSetting::Language>(language));
         for (int type = 0; type < kEventTypeCount; ++type) {
@@ -124,19 +105,19 @@ TEST_F(EventCardSheet, EveryCardInEveryLanguage) {
             bool shown = CheckCard(type);
             EXPECT_EQ(shown, isCard) << "type " << type;
             if (shown) {
-                AddThumb(sheet, language, cards[language]++);
+                kalvexa_test::ExpectLayoutFits("card " + std::to_string(type) + " (" + languages[language] +
+                                               ")");
+                EXPECT_TRUE(sheet.Add(Driver(), language, "type " + std::to_string(type)));
                 Shot("card_" + std::to_string(type));
             }
             Layer().Close();
             Driver().Step();
         }
     }
-    EXPECT_EQ(cards[0], cards[1]);
-    EXPECT_EQ(cards[0], cards[2]);
-    const char* keep = std::getenv("KALVEXA_KEEP_SCREENSHOTS");
-    std::string out = (keep ? std::string(keep) + "/" : Driver().WritableDirectory()) + "event_cards.png";
-    EXPECT_EQ(IMG_SavePNG(sheet, out.c_str()), 0) << out;
-    SDL_FreeSurface(sheet);
+    EXPECT_EQ(sheet.Count(0), sheet.Count(1));
+    EXPECT_EQ(sheet.Count(0), sheet.Count(2));
+    std::string out = kalvexa_test::ContactSheet::KeptPath(Driver().WritableDirectory(), "event_cards.png");
+    EXPECT_TRUE(sheet.Save(out)) << out;
 }
 
 }  // namespace

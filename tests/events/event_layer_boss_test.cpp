@@ -1,6 +1,6 @@
 // The boss on the phone, the trial and the ways to finish him, driven as a player.
-#include "event_fixture.h"
 #include "events/trial.h"
+#include "support/event_fixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <climits>
 #include <functional>
 
-#include "event_fixture.h"
 #include "events/event_card.h"
+#include "support/event_fixture.h"
 
 namespace {
 

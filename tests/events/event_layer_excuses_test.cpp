@@ -1,7 +1,7 @@
 // Excuses and dice, driven as a player: leave at six with the boss in, pick an excuse, watch
 // the die (scripted) and the boss's reaction, and see which callback runs.
 #include "engine/render/label.h"
-#include "event_fixture.h"
+#include "support/event_fixture.h"
 #include "ui/relative_layer.h"
 #include "ui/vs_layer.h"
 

@@ -1,8 +1,8 @@
 // The event screen's own screens in all three languages, kept under KALVEXA_KEEP_SCREENSHOTS
 // for looking at: the excuse lists, the contest, the die, the boss's level-up, the trial's
 // question and the ways to finish him. What the player must be able to read is checked.
-#include "event_fixture.h"
 #include "events/trial.h"
+#include "support/event_fixture.h"
 #include "support/pill_check.h"
 #include "ui/vs_layer.h"
 

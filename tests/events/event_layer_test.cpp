@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_engine.h"
 #include "engine/core/actions.h"
-#include "event_fixture.h"
+#include "support/event_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/render/label.h"
-#include "event_fixture.h"
+#include "support/event_fixture.h"
 #include "support/pill_check.h"
 
 namespace {

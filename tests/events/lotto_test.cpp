@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "content/text_assembly.h"
-#include "event_fixture.h"
 #include "events/event_card.h"
+#include "support/event_fixture.h"
 #include "support/life_fixture.h"
 
 namespace {

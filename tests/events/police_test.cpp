@@ -1,8 +1,8 @@
 // The police chain: running is a confrontation whose loss, like surrendering, leads to the
 // arrest, and the arrest's only answer is death by punishment.
 #include "content/text_assembly.h"
-#include "event_fixture.h"
 #include "events/event_card.h"
+#include "support/event_fixture.h"
 #include "ui/item_layer_base.h"
 
 namespace {

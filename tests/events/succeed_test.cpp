@@ -2,8 +2,8 @@
 // declined after a question, or left for the title.
 #include "content/text_assembly.h"
 #include "engine/core/notification_center.h"
-#include "event_fixture.h"
 #include "scenes/title_scene.h"
+#include "support/event_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/render/font_provider.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
-#include "event_fixture.h"
+#include "support/event_fixture.h"
 #include "support/game_main_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The day off through the event screen: the actions offered with and without sickness,
 // each one's result page, and the one close (ending the day) that follows it.
 #include "content/text_assembly.h"
-#include "event_fixture.h"
+#include "support/event_fixture.h"
 #include "ui/relative_card.h"
 #include "ui/shopping_layer.h"
 

@@ -237,6 +237,17 @@ TEST_F(GameMainQuestionsTest, AFirstGameOffersTheTutorialOnceAndIsSavedAtOnce) {
     EXPECT_TRUE(Main().GetEventQueue().empty());
 }
 
+// A save that fails before any save exists must not promise one is kept.
+TEST_F(GameMainQuestionsTest, AFailedFirstSaveSaysThereIsNoEarlierSave) {
+    Start();
+    std::remove(Slot().c_str());
+    ASSERT_EQ(::mkdir((Driver().WritableDirectory() + "tmp.sav").c_str(), 0755), 0);
+    Main().SaveGame();
+    EXPECT_EQ(Driver().Find(Text("SAVE_FAILED")), nullptr);
+    EXPECT_NE(Driver().Find(Text("SAVE_FAILED_FIRST")), nullptr);
+    ::rmdir((Driver().WritableDirectory() + "tmp.sav").c_str());
+}
+
 TEST_F(GameMainQuestionsTest, AFailedAutoSaveWarnsAndKeepsThePreviousSlot) {
     Start();
     Main().SaveGame();

@@ -5,6 +5,7 @@
 #include "game/menu_bar_layer.h"
 #include "game/status_layer.h"
 #include "support/game_main_fixture.h"
+#include "ui/creation.h"
 #include "ui/skill_layer.h"
 
 namespace {
@@ -144,22 +145,28 @@ TEST_F(GameMainViewTest, ALongFloatingChangeStopsShortOfTheClockItRisesBeside) {
     engine::Size screen = engine::Director::Get().GetVisibleSize();
     engine::Sprite* digit = Main().GetClock()->GetDigit(0);
     engine::Rect box = digit->GetBoundingBox();
-    float clockLeft = Main().GetClock()->ConvertToWorldSpace({box.MinX(), box.MinY()}).x;
-    // Where the hour's money change appears; the widest amounts a run can reach.
+    engine::Vec2 clockCorner = Main().GetClock()->ConvertToWorldSpace({box.MinX(), box.MinY()});
+    // Where the hour's money change appears; the widest amounts a run can reach. At the
+    // top of its rise it ends short of the clock's first digit, or, when it cannot at a
+    // readable size, stays under the clock; it is never squeezed out of shape.
     for (int n : {-5, -123456789, 2000000000}) {
         std::string text = GameState::MoneyUnit(n, GameState::SIGN_ALWAYS);
         SCOPED_TRACE(text);
         Main().MoneyEffect(GameData::ASSET_MONEY, n, {screen.width / 2 - 270, screen.height / 2});
         auto* label = dynamic_cast<engine::Label*>(Driver().Find(text));
         ASSERT_NE(label, nullptr);
-        engine::Rect own = label->GetBoundingBox();
-        float right = label->GetParent()->ConvertToWorldSpace({own.MaxX(), own.MinY()}).x;
-        EXPECT_LT(right, clockLeft);
-        EXPECT_GT(right - label->GetParent()->ConvertToWorldSpace({own.MinX(), own.MinY()}).x, 20);
+        Driver().StepSeconds(0.5f);
+        engine::Rect ink = label->NodeToWorldTransform().ApplyToRect(label->GetInkRect());
+        EXPECT_TRUE(ink.MaxX() < clockCorner.x || ink.MaxY() < clockCorner.y)
+            << "ink " << ink.MinX() << ".." << ink.MaxX() << " x " << ink.MinY() << ".." << ink.MaxY();
+        EXPECT_GE(label->GetFontSize(), kReadableFontSize);
+        EXPECT_GE(label->GetScaleX(), kMinimumSqueeze - 0.001f);
+        Driver().StepSeconds(0.5f);
     }
-    // A short one keeps its own width.
+    // A short one keeps its own size and width.
     Main().PointEffect(GameData::ASSET_HEALTH, -1, {screen.width / 2 - 270, screen.height / 2 + 50});
     EXPECT_FLOAT_EQ(Driver().Find("-1")->GetScaleX(), 1);
+    EXPECT_FLOAT_EQ(static_cast<engine::Label*>(Driver().Find("-1"))->GetFontSize(), 32);
 }
 
 TEST_F(GameMainViewTest, TheStatusPanelAndTheAlarmFollowTheRun) {

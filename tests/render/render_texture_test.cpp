@@ -143,8 +143,8 @@ TEST_F(RenderTextureTest, WithContentDrawingOffThePictureStaysAsClearedAndStillS
     EXPECT_TRUE(target->SaveToFile("blank.png"));
     EXPECT_TRUE(other->SaveToFile("blank2.png"));
     std::vector<char> firstBytes, secondBytes;
-    ASSERT_TRUE(engine::FileSystem::Get().ReadBytes(first, firstBytes));
-    ASSERT_TRUE(engine::FileSystem::Get().ReadBytes(second, secondBytes));
+    ASSERT_TRUE(engine::FileSystem::Get().ReadBytes(first, firstBytes, engine::FileKind::Picture));
+    ASSERT_TRUE(engine::FileSystem::Get().ReadBytes(second, secondBytes, engine::FileKind::Picture));
     EXPECT_FALSE(firstBytes.empty());
     EXPECT_EQ(firstBytes, secondBytes);
     SDL_Surface* loaded = IMG_Load(second.c_str());

@@ -1,10 +1,12 @@
-// The bot on the real game: a seed always plays the same game, and a game's recording
-// replays to the same save slot file, byte for byte, and the same last picture.
+// The bot on the real game: a seed always plays the same game, a game's recording replays
+// to the same save slot file, byte for byte, and the same last picture, and a game whose
+// player quits at the title ends there, its recording playing to its end in the game itself.
 #include "bot_game.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -31,7 +33,7 @@ class BotGameTest : public ::testing::Test {
     // A few game days of the monkey on the main screen.
     bot::GameSpec FewDays(const std::string& name) const {
         bot::GameSpec spec;
-        spec.seed = 1;
+        spec.seed = 3;  // one whose monkey reaches the main screen early and lives there a few days
         spec.contentRoot = KALVEXA_CONTENT_DIR;
         spec.maxSeconds = 300;
         spec.recording = (directory_ / (name + ".jsonl")).string();
@@ -96,6 +98,58 @@ TEST_F(BotGameTest, ARecordedGameReplaysToTheSameSlotFileAndPicture) {
     EXPECT_FALSE(bot::ReplayGame(foreign.string(), other, nullptr, error));
     EXPECT_NE(error.find("made on other content"), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(fs::path(other.writableDirectory) / "game0.sav"));
+}
+
+// The monkey of seed 40 presses the back key at the title and says yes to quitting, some
+// fifty seconds in: the game is over there, no frame runs after it, and `kalvexa --replay`
+// plays the recording through to its last frame and quits where the bot's game did.
+TEST_F(BotGameTest, AGameQuitAtTheTitleEndsThereAndItsRecordingReplaysToItsEnd) {
+    bot::GameSpec spec = FewDays("quit");
+    spec.seed = 40;
+    bot::GameResult played = bot::PlayGame(spec);
+    ASSERT_EQ(played.outcome, bot::GameResult::Outcome::Quit) << bot::OutcomeName(played.outcome);
+    EXPECT_TRUE(played.weeklyMoney.empty()) << "no run was ever played";
+    EXPECT_LT(played.frames, 3000) << "the game went on after the quit";
+    engine::Recording recording;
+    std::string error;
+    ASSERT_TRUE(engine::ReadRecording(spec.recording, recording, error)) << error;
+    ASSERT_TRUE(bot::ReplayGame(spec.recording, FewDays("replayed"), nullptr, error)) << error;
+
+    std::string command = "./kalvexa --headless --save-dir " + (directory_ / "cli").string() + " --replay " +
+                          spec.recording + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
+    int status = pclose(pipe);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find(std::to_string(played.frames) + " frames played, to the end of the recording"),
+              std::string::npos)
+        << output;
+}
+
+// The steady player asked for Relaxed chooses it on the settings page before his new game,
+// as a player does: the choice is in the settings he leaves and in his recording, which
+// replays to the same save.
+TEST_F(BotGameTest, ARelaxedGameIsChosenOnTheSettingsPageAndItsRecordingCarriesIt) {
+    bot::GameSpec spec = FewDays("relaxed");
+    spec.policy = "steady";
+    spec.difficulty = "relaxed";
+    bot::GameResult played = bot::PlayGame(spec);
+    ASSERT_GE(played.days, 3) << bot::OutcomeName(played.outcome) << " " << played.failureDetail;
+    EXPECT_EQ(played.difficulty, "relaxed");
+    EXPECT_GE(played.tapsByScreen["System"] + played.tapsByScreen["System > SystemLayer"], 2)
+        << "the settings page was not visited";
+    EXPECT_NE(ReadFile(fs::path(spec.writableDirectory) / "setting.json").find("\"DIFFICULTY\":1"),
+              std::string::npos);
+    bot::GameSpec replay = FewDays("relaxed-replayed");
+    std::string error;
+    ASSERT_TRUE(bot::ReplayGame(spec.recording, replay, nullptr, error)) << error;
+    EXPECT_EQ(ReadFile(fs::path(replay.writableDirectory) / "game0.sav"),
+              ReadFile(fs::path(spec.writableDirectory) / "game0.sav"));
+    EXPECT_EQ(ReadFile(fs::path(replay.writableDirectory) / "setting.json"),
+              ReadFile(fs::path(spec.writableDirectory) / "setting.json"));
 }
 
 }  // namespace

@@ -1,8 +1,16 @@
-// The balance report's arithmetic, the results' round trip, and how a dead game's log is read.
+// The balance report's arithmetic, the results' round trip, how a dead game's log is read,
+// the hazard curve and the target's share, and the shape of what `make balance` writes.
 #include "balance_report.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "balance_risk.h"
 #include "bot_runner.h"
 #include "game_result.h"
 #include "run_tracker.h"
@@ -153,6 +161,105 @@ TEST(ClassifyDeath, ReadsTheSanitizersTheExceptionAndTheSignal) {
         EXPECT_EQ(kind, c.kind) << c.log;
         EXPECT_NE(detail.find(c.detail), std::string::npos) << detail;
     }
+}
+
+// Of the workers alive at a week's start, the share who die in it; a game that ends another
+// way leaves the count at risk after its week, and a failed game is no game at all.
+TEST(BalanceReport, TheHazardCountsTheLivingAndTheTargetItsShare) {
+    std::vector<GameResult> games = {
+        Game(GameResult::Outcome::Death, 3, {300}, 0),         // week 1
+        Game(GameResult::Outcome::Death, 9, {300, 200}, 1),    // week 2
+        Game(GameResult::Outcome::Ending, 10, {300, 200}, 3),  // week 2
+        Game(GameResult::Outcome::Ending, 20, {300, 200, 100}, 2),
+        Game(GameResult::Outcome::Failure, 30, {300}),
+    };
+    for (GameResult& game : games) game.target = 3;
+    Json::Value report = bot::BalanceReport(games, {1, 1});
+    const Json::Value& hazard = report["hazard"];
+    ASSERT_EQ(hazard.size(), 3u);
+    EXPECT_EQ(hazard[0]["atRisk"].asInt(), 4);
+    EXPECT_EQ(hazard[0]["deaths"].asInt(), 1);
+    EXPECT_DOUBLE_EQ(hazard[0]["risk"].asDouble(), 0.25);
+    EXPECT_EQ(hazard[1]["atRisk"].asInt(), 3);
+    EXPECT_EQ(hazard[1]["deaths"].asInt(), 1);
+    EXPECT_EQ(hazard[2]["atRisk"].asInt(), 1);
+    EXPECT_EQ(hazard[2]["deaths"].asInt(), 0);
+    for (const Json::Value& week : hazard) {
+        EXPECT_LE(week["low"].asDouble(), week["risk"].asDouble());
+        EXPECT_GE(week["high"].asDouble(), week["risk"].asDouble());
+    }
+    EXPECT_EQ(report["target"]["ending"].asInt(), 3);
+    EXPECT_EQ(report["target"]["reached"].asInt(), 1) << "ending 2 is not the one aimed at";
+    EXPECT_DOUBLE_EQ(report["target"]["share"].asDouble(), 0.2) << "the failed game did not reach it";
+    EXPECT_DOUBLE_EQ(report["target"]["medianWeek"].asDouble(), 10 / 7.0);
+    EXPECT_EQ(report["deathWeeksByCause"]["1"]["deaths"].asInt(), 1);
+    games[0].target = -1;
+    EXPECT_TRUE(bot::TargetReport({games[0]}).isNull()) << "aimless games have no target";
+}
+
+TEST(BalanceReport, TheWilsonBandHoldsTheShareAndStaysWithinZeroAndOne) {
+    struct Case {
+        int hits, trials;
+        double low, high;
+    } cases[] = {{0, 0, 0, 0}, {0, 10, 0, 0.2775}, {10, 10, 0.7225, 1}, {60, 300, 0.1587, 0.2489}};
+    for (const Case& c : cases) {
+        auto [low, high] = bot::WilsonInterval(c.hits, c.trials);
+        EXPECT_NEAR(low, c.low, 1e-4) << c.hits << "/" << c.trials;
+        EXPECT_NEAR(high, c.high, 1e-4) << c.hits << "/" << c.trials;
+    }
+}
+
+// `make balance` on a small run: both difficulties, two targets, three games each, into a
+// scratch folder; the table holds every row it promises and the charts are pictures.
+TEST(BalanceMake, WritesTheTableAndTheChartsOfEachTargetAndDifficulty) {
+    ASSERT_EQ(access("./kalvexa-bot", X_OK), 0) << "run from the build directory, where kalvexa-bot is built";
+    char pattern[] = "/tmp/kalvexa-balance-XXXXXX";
+    const std::filesystem::path out = mkdtemp(pattern);
+    const std::string command =
+        "BALANCE_BOT=./kalvexa-bot BALANCE_GAMES=3 BALANCE_JOBS=2 BALANCE_TARGETS='1 3' "
+        "BALANCE_OUT=" +
+        out.string() + " " KALVEXA_SOURCE_DIR "/tools/bot/balance.sh > " + (out / "log.txt").string() +
+        " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (out / "log.txt");
+    Json::Value table;
+    std::ifstream in(out / "balance.json");
+    ASSERT_TRUE(Json::Reader().parse(in, table));
+    EXPECT_DOUBLE_EQ(table["bars"]["normal"].asDouble(), 0.2);
+    EXPECT_DOUBLE_EQ(table["bars"]["relaxed"].asDouble(), 0.6);
+    EXPECT_TRUE(table["barsMet"].isBool());
+    for (const char* difficulty : {"normal", "relaxed"}) {
+        SCOPED_TRACE(difficulty);
+        const Json::Value& part = table["difficulties"][difficulty];
+        ASSERT_EQ(part["targets"].size(), 2u);
+        int target = 1;
+        for (const Json::Value& row : part["targets"]) {
+            EXPECT_EQ(row["target"].asInt(), target);
+            EXPECT_FALSE(row["name"].asString().empty());
+            EXPECT_EQ(row["games"].asInt(), 3);
+            EXPECT_LE(row["reached"].asInt(), 3);
+            EXPECT_DOUBLE_EQ(row["share"].asDouble(), row["reached"].asInt() / 3.0);
+            EXPECT_LE(row["low"].asDouble(), row["share"].asDouble());
+            EXPECT_GE(row["high"].asDouble(), row["share"].asDouble());
+            EXPECT_EQ(row["meetsBar"].asBool(),
+                      row["share"].asDouble() >= table["bars"][difficulty].asDouble());
+            EXPECT_TRUE(row["deathCauses"].isObject());
+            EXPECT_EQ(row["failures"].asInt(), 0);
+            target = 3;
+        }
+        ASSERT_GE(part["hazard"].size(), 1u);
+        EXPECT_EQ(part["hazard"][0]["week"].asInt(), 1);
+        EXPECT_EQ(part["hazard"][0]["atRisk"].asInt(), 6) << "every game is alive at its first week";
+        EXPECT_DOUBLE_EQ(part["moneyByWeek"][0]["p50"].asDouble(), 300) << "every worker starts with 300";
+        EXPECT_EQ(part["unpaidByWeek"][0]["p50"].asDouble(), 0);
+        EXPECT_TRUE(part["deathsByWeek"].isObject());
+    }
+    for (const char* chart : {"reach.png", "hazard.png", "deaths.png", "money.png"}) {
+        std::ifstream picture(out / chart, std::ios::binary);
+        char magic[4] = {};
+        picture.read(magic, 4);
+        EXPECT_EQ(std::string(magic + 1, 3), "PNG") << chart;
+    }
+    std::filesystem::remove_all(out);
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "content/game_state.h"
 #include "content/item.h"
 #include "content/skill_data.h"
+#include "events/trial.h"
 #include "events/weekend.h"
 #include "state/skill.h"
+#include "steady_aim.h"
 #include "support/game_main_fixture.h"
 #include "ui/shop_trade.h"
 
@@ -69,6 +71,69 @@ TEST_F(SteadyPlanTest, WeighsTheExcusesAndSuesOnlyWhenTheVerdictIsCertain) {
     EXPECT_FALSE(bot::SteadyPolicy::ShouldSue(game)) << "a win now would finish the boss in no way";
     game.SetPlayerAsset(GameData::ASSET_KALVEXA, 1000);
     EXPECT_TRUE(bot::SteadyPolicy::ShouldSue(game));
+}
+
+// Aiming at each ending, he learns his plan through to the end on the real skill tree:
+// never a locked skill, and by its end the trial is certain where his ending needs one and
+// his way's skill is mastered.
+TEST_F(SteadyPlanTest, EachAimsPlanOpensItsWayAndNeverAsksForALockedSkill) {
+    for (int target = 0; target < bot::kEndingCount; ++target) {
+        SCOPED_TRACE("ending " + std::to_string(target));
+        GameData& game = Boot();
+        for (int step = 0; step < 200; ++step) {
+            game.SetPlayerAsset(GameData::ASSET_EXTRA, game.GetNextSkillPoint());
+            Skill* next = bot::SteadyPolicy::NextSkill(game, target);
+            if (next == nullptr) break;
+            ASSERT_FALSE(next->IsLock()) << next->GetData()->GetID();
+            ASSERT_TRUE(game.LevelUpSkill(next));
+        }
+        const bool trial = target != bot::kYearsEnd && target != bot::kLetterEnding;
+        EXPECT_EQ(GameData::GetTrialWinRate() >= 100, trial) << GameData::GetTrialWinRate();
+        if (const FinishWay* way = bot::WayTo(target); way && way->skill) {
+            EXPECT_TRUE(game.IsSkillMaster(way->skill));
+        }
+        if (target == bot::kLetterEnding) {
+            EXPECT_GE(game.GetSkillLevel("S_LAW"), 3) << "the letter's shop";
+        }
+        EXPECT_EQ(game.GetSkillLevel("S_SEWING"), 3) << "the dolls";
+    }
+}
+
+// He sues for his own ending only: its way open and the verdict certain; the first ending's
+// player alone sues with three chances in four, at his last account before a thousand.
+TEST_F(SteadyPlanTest, SuesOnlyWhenHisEndingsWayIsOpen) {
+    struct Case {
+        const char* what;
+        int target, law, lawyer, owed;
+        const char* mastered;
+        bool sues;
+    } cases[] = {
+        {"the year's end never goes to court", 0, 5, 5, 3000, nullptr, false},
+        {"nor does the letter", 9, 5, 5, 3000, nullptr, false},
+        {"ending 3 waits for 1500", 3, 5, 5, 1400, nullptr, false},
+        {"ending 3 at 1500", 3, 5, 5, 1500, nullptr, true},
+        {"ending 2 takes its own way at any sum", 2, 5, 5, 4000, nullptr, true},
+        {"ending 4 waits for the gang", 4, 5, 5, 2500, nullptr, false},
+        {"ending 4 with the gang", 4, 5, 5, 2500, "S_GANG", true},
+        {"ending 8 waits for 5000", 8, 5, 5, 4900, "S_SPACESHIP", false},
+        {"an uncertain verdict is no reason", 8, 5, 4, 5000, "S_SPACESHIP", false},
+        {"ending 1 with a certain verdict early", 1, 5, 5, 300, nullptr, true},
+        {"ending 1 too late", 1, 5, 5, 1000, nullptr, false},
+        {"ending 1 not yet at its last chance", 1, 5, 0, 600, nullptr, false},
+        {"ending 1 at its last chance with 75", 1, 5, 0, 850, nullptr, true},
+        {"ending 1 at its last chance with 70", 1, 4, 0, 850, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameData& game = Boot();
+        game.FindSkill("S_KNOWLEDGE")->SetLevel(1);
+        game.FindSkill("S_LAW")->SetLevel(c.law);
+        game.FindSkill("S_WORK_LAW")->SetLevel(c.lawyer > 0 ? 1 : 0);
+        game.FindSkill("S_LAWYER")->SetLevel(c.lawyer);
+        if (c.mastered) game.FindSkill(c.mastered)->SetLevel(game.FindSkill(c.mastered)->GetData()->GetMax());
+        game.SetPlayerAsset(GameData::ASSET_KALVEXA, c.owed);
+        EXPECT_EQ(bot::SteadyPolicy::ShouldSue(game, c.target), c.sues);
+    }
 }
 
 // What he buys, one unit at a time, at the shop's real prices and offers.

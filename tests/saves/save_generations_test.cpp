@@ -39,7 +39,7 @@ class SaveGenerationsTest : public CatalogueTest {
     }
     static std::string ReadAll(const std::string& path) {
         std::vector<char> bytes;
-        engine::FileSystem::Get().ReadBytes(path, bytes);
+        engine::FileSystem::Get().ReadBytes(path, bytes, engine::FileKind::Save);
         return std::string(bytes.begin(), bytes.end());
     }
     std::vector<std::string> Names() const {

@@ -178,6 +178,35 @@ TEST_F(SaveSlotsTest, AbsentKeysReadAsZeroAndAShareNeverBelowOne) {
     EXPECT_FALSE(Tree(loaded).isMember("RELATIVE"));
 }
 
+// A Relaxed run keeps its difficulty through its save; a save that has no word of it (every
+// save made before there was a choice) and one with a number the game does not know load as
+// Normal, and a Normal run's save carries no key at all.
+TEST_F(SaveSlotsTest, TheDifficultyOutlivesTheSaveAndAbsentReadsNormal) {
+    GameData& relaxed = NewRun();
+    relaxed.SetDifficulty(Difficulty::Relaxed);
+    relaxed.Save(0);
+    GameState::getInstance().CreateGame();
+    ASSERT_TRUE(GameState::getGame()->Load(0));
+    EXPECT_EQ(GameState::getGame()->GetDifficulty(), Difficulty::Relaxed);
+    EXPECT_EQ(Tree(*GameState::getGame())["DIFFICULTY"].asInt(), 1);
+
+    for (const char* stored : {"", "0", "7", "\"1\""}) {
+        GameData& game = NewRun();
+        Json::Value data = Tree(game);
+        EXPECT_FALSE(data.isMember("DIFFICULTY"));
+        if (*stored != 0) {
+            Json::Value value;
+            ASSERT_TRUE(Json::Reader().parse(stored, value));
+            data["DIFFICULTY"] = value;
+        }
+        WriteSlot(save_file::EncodeContainer(Json::Value(Json::objectValue), data));
+        GameState::getInstance().CreateGame();
+        GameState::getGame()->SetDifficulty(Difficulty::Relaxed);  // what a load must replace
+        ASSERT_TRUE(GameState::getGame()->Load());
+        EXPECT_EQ(GameState::getGame()->GetDifficulty(), Difficulty::Normal) << stored;
+    }
+}
+
 // The day, the skill levels and the relatives' types come back within what the rules
 // index and sum by, whatever the file holds.
 TEST_F(SaveSlotsTest, OutOfRangeValuesAreBroughtWithinTheRules) {
@@ -265,7 +294,7 @@ TEST_F(SaveSlotsTest, TheCommittedCorpusReplays) {
     ASSERT_GE(damaged.size(), 20u);
     for (const std::string& path : damaged) {
         std::vector<char> bytes;
-        ASSERT_TRUE(engine::FileSystem::Get().ReadBytes(path, bytes));
+        ASSERT_TRUE(engine::FileSystem::Get().ReadBytes(path, bytes, engine::FileKind::Save));
         WriteSlot(std::string(bytes.begin(), bytes.end()));
         GameData& game = NewRun();
         Json::Value fresh = Tree(game);

@@ -1,9 +1,11 @@
 #include "scenes/ending_scene.h"
 
+#include <cctype>
+
 #include "events/event_layer.h"
-#include "scenes/scene_fixture.h"
 #include "scenes/title_scene.h"
 #include "support/button_gaps.h"
+#include "support/scene_fixture.h"
 
 namespace {
 
@@ -76,6 +78,20 @@ TEST_F(EndingTest, TheGalleryInEachLanguage) {
     for (const char* language : {"ENG", "JPN"}) {
         ASSERT_NE(EnterGallery("[0, 3, 10]", language), nullptr);
         Screenshot(std::string("ending_") + (language[0] == 'E' ? "eng" : "jpn"));
+    }
+}
+
+// An ending reached only on Relaxed is named with the difficulty; the others as always.
+TEST_F(EndingTest, AnEndingReachedOnRelaxedSaysSoInEachLanguage) {
+    for (const char* language : {"KOR", "ENG", "JPN"}) {
+        ASSERT_NE(EnterGallery(R"([0, 3, 10], "CLEAR_RELAXED": [3])", language), nullptr);
+        std::string relaxed = std::string(Text("ENDING_NAME3")) + " (" + Text("DIFFICULTY_RELAXED") + ")";
+        EXPECT_EQ(VisibleCount(relaxed), 1) << language;
+        EXPECT_EQ(VisibleCount(Text("ENDING_NAME10")), 1) << language;
+        EXPECT_EQ(VisibleCount(Text("ENDING_NAME0")), 1) << language;
+        std::string id = language;
+        for (char& c : id) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        Screenshot("ending_relaxed_" + id);
     }
 }
 

@@ -5,10 +5,10 @@
 #include "game/game_main.h"
 #include "scenes/contract_scene.h"
 #include "scenes/input_name_scene.h"
-#include "scenes/scene_fixture.h"
 #include "scenes/system_scene.h"
 #include "scenes/title_scene.h"
 #include "state/game_data.h"
+#include "support/scene_fixture.h"
 #include "ui/custom_message_box.h"
 #include "ui/name_change_layer.h"
 

@@ -13,8 +13,8 @@
 #include "engine/render/texture_cache.h"
 #include "platform/game_launch.h"
 #include "scenes/logo_scene.h"
-#include "scenes/scene_fixture.h"
 #include "scenes/title_scene.h"
+#include "support/scene_fixture.h"
 
 namespace {
 

@@ -4,14 +4,17 @@
 
 #include <SDL.h>
 
+#include "content/game_setting.h"
+#include "content/kept_files.h"
 #include "engine/core/director.h"
 #include "engine/render/font_provider.h"
 #include "events/event_layer.h"
 #include "game/game_main.h"
 #include "platform/share_notice.h"
 #include "scenes/input_name_scene.h"
-#include "scenes/scene_fixture.h"
 #include "state/game_data.h"
+#include "state/save_container.h"
+#include "support/scene_fixture.h"
 #include "ui/custom_message_box.h"
 #include "ui/name_change_layer.h"
 
@@ -90,6 +93,28 @@ TEST_F(TitleTest, AGameOverLeadsToNameEntryWithTheRememberedNameAndTheInheritedP
     EXPECT_EQ(run->GetSucceedPoint(), info["EXTRA"].asInt());
     EXPECT_EQ(std::string(run->GetExName()), info["NAME"].asString());
     EXPECT_EQ(run->GetDay(), 0);
+}
+
+// A new game is played on the difficulty the settings hold when it starts; a saved run goes
+// on at its own, whatever the settings say now.
+TEST_F(TitleTest, ANewGameTakesTheChosenDifficultyAndASavedRunKeepsItsOwn) {
+    Boot();
+    WriteFile("setting.json", R"({"LANGUAGE":0,"MUSIC_VOL":10,"EFFECT_VOL":10,"DIFFICULTY":1})");
+    Launch();
+    EXPECT_EQ(GameSetting::getInstance().GetDifficulty(), Difficulty::Relaxed);
+    ASSERT_TRUE(Driver().TapText(Text("START")));
+    Driver().Step(2);
+    ASSERT_NE(Active<InputName>(), nullptr);
+    EXPECT_EQ(GameState::getGame()->GetDifficulty(), Difficulty::Relaxed);
+
+    Boot();
+    PutSave("seeds/week-three.sav");
+    WriteFile("setting.json", R"({"LANGUAGE":0,"MUSIC_VOL":10,"EFFECT_VOL":10,"DIFFICULTY":1})");
+    Launch();
+    ASSERT_TRUE(Driver().TapText(Text("GAME_LOAD")));
+    Driver().Step(2);
+    ASSERT_NE(Active<GameMain>(), nullptr);
+    EXPECT_EQ(GameState::getGame()->GetDifficulty(), Difficulty::Normal);
 }
 
 // Whatever the damage, the main screen is never entered with a run that never started,
@@ -174,6 +199,59 @@ TEST_F(TitleTest, DamagedSaveNoticesFitTheirBox) {
             Screenshot("title_" + key + "_" + language);
         }
     }
+}
+
+// What was found wrong with the player's files at start is said once, one box after the
+// other, and each text fits its box in every language.
+TEST_F(TitleTest, DamagedProgressFilesAreToldOnceEach) {
+    for (const char* language : {"KOR", "ENG", "JPN"}) {
+        for (bool withPrevious : {false, true}) {
+            Boot(language);
+            WriteFile("setting.json", "garbage");
+            WriteFile("extra.json", "{\"CLEAR\": [1");
+            WriteFile("tomb.json", "[]");
+            if (withPrevious) {
+                WriteFile("extra.prev.json", R"({"CLEAR":[2],"DEATH":1,"NAME":"A"})");
+                WriteFile("tomb.prev.json", R"({"TOMB":[{"NAME":"A","DAY":1,"MONEY":0,"REASON":1}]})");
+            }
+            kept_file::AddNotice("SAVE_DIR_UNUSABLE");
+            Launch(language);
+            std::vector<const char*> keys = {"SAVE_DIR_UNUSABLE", "SETTINGS_RESET"};
+            keys.push_back(withPrevious ? "PROGRESS_RESTORED" : "PROGRESS_RESET");
+            keys.push_back(withPrevious ? "TOMBS_RESTORED" : "TOMBS_RESET");
+            EXPECT_EQ(Boxes(), static_cast<int>(keys.size())) << language;
+            EXPECT_TRUE(Exists("setting.damaged.json") && Exists("extra.damaged.json") &&
+                        Exists("tomb.damaged.json"));
+            for (const char* key : keys) {
+                engine::Node* text = Driver().Find(Text(key));
+                ASSERT_NE(text, nullptr) << language << " " << key;
+                EXPECT_FLOAT_EQ(text->GetScaleX(), 1.0f) << language << " " << key << " is squeezed";
+                EXPECT_FLOAT_EQ(text->GetScaleY(), 1.0f) << language << " " << key << " is squeezed";
+                Screenshot("title_" + std::string(key) + "_" + language);
+                CloseBox();
+            }
+            EXPECT_EQ(Boxes(), 0);
+            // Once: the title built again says nothing more.
+            ASSERT_TRUE(SceneManager::getInstance().NextScene(SCENE_TITLE));
+            Driver().Step(2);
+            EXPECT_EQ(Boxes(), 0) << language;
+        }
+    }
+}
+
+// A save whose summary holds words where its flags belong is read like every other value
+// of a file: the wrong kind reads as empty. It used to throw out of the title.
+TEST_F(TitleTest, ASaveSummaryOfTheWrongKindsStillBuildsTheTitle) {
+    Boot();
+    WriteFile("game0.sav", save_file::EncodeContainer(
+                               std::string(R"({"CLEAR":"yes","GAMEOVER":[1],"NAME":{"a":1},"EXTRA":"x"})"),
+                               std::string(R"({"DAY":3})")));
+    Launch();
+    ASSERT_NE(TheTitle(), nullptr);
+    EXPECT_EQ(VisibleCount(Text("GAME_LOAD")), 1);
+    ASSERT_TRUE(Driver().TapText(Text("GAME_LOAD")));
+    Driver().StepSeconds(1.0f);
+    EXPECT_NE(Active<GameMain>(), nullptr);
 }
 
 TEST_F(TitleTest, OneQuitQuestionHoweverOftenTheBackKeyIsPressed) {

@@ -1,10 +1,12 @@
 #include "scenes/tomb_scene.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
-#include "scenes/scene_fixture.h"
 #include "scenes/title_scene.h"
+#include "support/layout_check.h"
+#include "support/scene_fixture.h"
 
 namespace {
 
@@ -195,6 +197,30 @@ TEST_F(TombTest, TheGraveyardInEachLanguage) {
         Driver().Step(2);
         ASSERT_NE(Active<Tomb>(), nullptr);
         Screenshot(std::string("tomb_") + (language[0] == 'E' ? "eng" : "jpn"));
+    }
+}
+
+// A worker who fell on Relaxed has the word under his death; one of a Normal run has none.
+TEST_F(TombTest, ARelaxedRunsTombSaysSoInEachLanguage) {
+    for (const char* language : {"KOR", "ENG", "JPN"}) {
+        Boot(language);
+        WriteFile("tomb.json",
+                  R"({"TOMB":[{"NAME":"Relaxed Kim","DAY":200,"MONEY":2100,"REASON":0,"DIFFICULTY":1},
+            {"NAME":"Normal Lee","DAY":90,"MONEY":800,"REASON":1}]})");
+        Launch(language);
+        ASSERT_TRUE(Driver().TapText(Text("TOMB_SCENE")));
+        Driver().Step(2);
+        ASSERT_NE(Active<Tomb>(), nullptr);
+        EXPECT_EQ(VisibleCount(Text("DIFFICULTY_RELAXED")), 1) << language;
+        engine::Node* mark = Driver().Find(Text("DIFFICULTY_RELAXED"));
+        ASSERT_NE(mark, nullptr);
+        engine::Node* name = Driver().Find("Relaxed Kim");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(mark->GetParent(), name->GetParent());  // on his stone, not the other one
+        kalvexa_test::ExpectLayoutFits(std::string("a Relaxed tomb, ") + language);
+        std::string id = language;
+        for (char& c : id) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        Screenshot("tomb_relaxed_" + id);
     }
 }
 

@@ -78,7 +78,7 @@ class CatalogueTest : public ::testing::Test {
 
     std::string ReadWritable(const std::string& name) const {
         std::string text;
-        engine::FileSystem::Get().ReadText(writable_ + name, text);
+        engine::FileSystem::Get().ReadText(writable_ + name, text, engine::FileKind::Progress);
         return text;
     }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "content/kept_files.h"
 #include "engine/app/launch_options.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/base/files.h"
@@ -36,6 +37,7 @@ void ResetSingletons() {
     engine::TextureCache::Get().Clear();
     engine::FileSystem::Get().Reset();
     engine::SetLaunchOptions({});
+    kept_file::TakeNotices();
 }
 
 void ForEachNode(engine::Node* node, const std::function<void(engine::Node*)>& visit) {

@@ -46,11 +46,17 @@ TEST_F(AbilityLayerTest, TheSheetInEveryLanguage) {
         Game().SetPlayerAsset(GameData::ASSET_MONEY, 123456);
         Game().SetPlayerAsset(GameData::ASSET_KALVEXA, 4200);
         sheet->Refresh();
-        // Titles keep to their column, left of the values.
-        for (const char* key : {"ABILITY_EXTRA", "ABILITY_KALVEXA", "BOSS_SKILL4", "TOLERANCE"}) {
+        // Titles keep to their column, left of the values, all at one size and none
+        // squeezed out of shape ("Drug tolerance" beside "Cash").
+        float size = 0;
+        for (const char* key :
+             {"ABILITY_EXTRA", "ABILITY_KALVEXA", "BOSS_SKILL4", "TOLERANCE", "ABILITY_PAY"}) {
             auto* title = dynamic_cast<engine::Label*>(Driver().Find(Text(key)));
             ASSERT_NE(title, nullptr) << key;
-            EXPECT_LE(title->GetPositionX() + title->GetContentSize().width * title->GetScaleX(), 230) << key;
+            EXPECT_LE(title->GetPositionX() + title->GetContentSize().width * title->GetScaleX(), 290) << key;
+            EXPECT_FLOAT_EQ(title->GetScaleX(), 1) << key;
+            if (size == 0) size = title->GetFontSize();
+            EXPECT_FLOAT_EQ(title->GetFontSize(), size) << key;
         }
         Screenshot("ability_" + GameSetting::GetLanguageID(language));
     }

@@ -5,6 +5,7 @@
 
 #include "engine/render/label.h"
 #include "support/ui_fixture.h"
+#include "ui/creation.h"
 
 namespace {
 
@@ -60,11 +61,12 @@ TEST_F(CustomMessageBoxTest, BoxWithoutItsPictureIsNotMade) {
     EXPECT_EQ(answers, (std::vector<std::string>{"POPUP"}));
 }
 
-// However many lines a question has, it stays between the box's title strip and its buttons.
+// A question of up to four lines stays between the box's title strip and its buttons, set
+// smaller as it needs but never below the readable size, and never squashed.
 TEST_F(CustomMessageBoxTest, AMessageOfSeveralLinesStaysBetweenTheTitleStripAndTheButtons) {
     const char* messages[] = {"?", "タイトルに戻りますか？\n最後のオートセーブから\n再開します。",
                               "Back to the title?\nYou'll resume from\nthe last auto-save.",
-                              "一\n二\n三\n四\n五"};
+                              "一\n二\n三\n四"};
     for (const char* message : messages) {
         SCOPED_TRACE(message);
         auto box = CustomMessageBox::create(BOX_YES_NO, message, "QUIT");
@@ -88,6 +90,9 @@ TEST_F(CustomMessageBoxTest, AMessageOfSeveralLinesStaysBetweenTheTitleStripAndT
         EXPECT_GT(textBox.MinY(), buttonTop);
         EXPECT_LT(textBox.MaxY(), boxPicture.MaxY() - 60);  // under the title strip
         EXPECT_LE(textBox.size.width, boxPicture.size.width);
+        auto* label = dynamic_cast<engine::Label*>(text);
+        EXPECT_GE(label->GetFontSize(), kReadableFontSize);
+        EXPECT_FLOAT_EQ(label->GetScaleY(), 1);
         box->RemoveFromParent();
     }
 }

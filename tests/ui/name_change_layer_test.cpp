@@ -4,6 +4,7 @@
 #include "state/player_name.h"
 #include "support/button_gaps.h"
 #include "support/screen_fixture.h"
+#include "ui/creation.h"
 
 namespace {
 
@@ -54,22 +55,36 @@ TEST_F(NameChangeLayerTest, EditBlinksWithACaretAndOkPutsTheKeyboardAway) {
     EXPECT_EQ(field->getString(), "김철수님");
 }
 
-TEST_F(NameChangeLayerTest, WideNamesAreSqueezedToTheLimitAndNarrowOnesAreNot) {
+TEST_F(NameChangeLayerTest, WideNamesAreSetSmallerToStayInTheFieldNotSqueezed) {
+    engine::Label* text = field->GetTextField()->GetLabel();
     field->setString("Kim");
-    EXPECT_FLOAT_EQ(field->GetTextField()->GetScaleX(), 1);
-    field->setString("WWWWWWWWWWWWWWWW");
-    ASSERT_GT(field->GetTextField()->GetContentSize().width, 180);
-    EXPECT_NEAR(DrawnWidth(), 180, 0.01);
+    EXPECT_FLOAT_EQ(text->GetFontSize(), 32);
+    EXPECT_FLOAT_EQ(text->GetScaleX(), 1);
+    // The longest names of each script fit the field at a readable size, unsqueezed.
+    for (const char* name :
+         {"WWWWWWWWWWWWWWWW", "김수한무거북이와두루미삼천갑자", "寿限無寿限無五劫の擦り切れ海砂"}) {
+        SCOPED_TRACE(name);
+        field->setString(name);
+        EXPECT_LE(DrawnWidth(), field->GetWidthMax() + 0.01f);
+        EXPECT_LT(text->GetFontSize(), 32);
+        EXPECT_GE(text->GetFontSize(), kReadableFontSize);
+        EXPECT_FLOAT_EQ(text->GetScaleX(), 1);
+        EXPECT_FLOAT_EQ(field->GetTextField()->GetScaleX(), 1);
+    }
+    // With room enough the name is set at its size again.
     field->SetWidthMax(600);
-    EXPECT_FLOAT_EQ(field->GetTextField()->GetScaleX(), 1);
+    EXPECT_FLOAT_EQ(text->GetFontSize(), 32);
 
-    // Typing grows the text; it is squeezed as it grows, not only when the keyboard goes.
+    // Typing grows the text; it is fitted as it grows, not only when the keyboard goes.
     field->SetWidthMax(180);
     field->setString("");
     field->Edit(nullptr);
-    for (int i = 0; i < 14; ++i) field->GetTextField()->InsertText("M");
+    for (int i = 0; i < 10; ++i) field->GetTextField()->InsertText("M");
     Driver().Step();
-    EXPECT_NEAR(DrawnWidth(), 180, 0.01);
+    EXPECT_LE(DrawnWidth(), 180.01f);
+    EXPECT_GE(text->GetFontSize(), kReadableFontSize);
+    // The caret still stands after the last letter.
+    EXPECT_NEAR(field->GetCaret()->GetPositionX(), DrawnWidth() / 2, 0.01);
 }
 
 TEST_F(NameChangeLayerTest, APasteIsCutToTheLimitAndControlsAreDropped) {
@@ -91,6 +106,36 @@ TEST_F(NameChangeLayerTest, APasteIsCutToTheLimitAndControlsAreDropped) {
     field->GetTextField()->InsertText("\n");
     EXPECT_FALSE(field->IsEditing());
     EXPECT_EQ(field->getString(), "Dav");
+}
+
+TEST_F(NameChangeLayerTest, ACharacterNoFontHasIsRefusedWithANoticeAndEmojiAreTaken) {
+    for (GameSetting::Language language :
+         {GameSetting::LANGUAGE_KOR, GameSetting::LANGUAGE_ENG, GameSetting::LANGUAGE_JPN}) {
+        SCOPED_TRACE(GameSetting::GetLanguageID(language));
+        Boot(language);
+        auto name = NameChangeLayer::create();
+        name->SetPosition(Screen().width / 2 - 50, Screen().height / 2 + 200);
+        Scene().AddChild(name);
+        name->setString("Kim");
+        name->Edit(nullptr);
+        // A private-use character, which no font draws, between two that are drawn.
+        name->GetTextField()->InsertText("\xEA\xB9\x80\xEE\x80\x80\xF0\x9F\x98\x80");  // 김, U+E000, 😀
+        EXPECT_EQ(name->getString(), "Kim김\xF0\x9F\x98\x80");
+        Driver().Step();
+        EXPECT_EQ(name->GetTextField()->GetLabel()->GetMissingGlyphCount(), 0);
+        // The player is told why the character did not go in.
+        ASSERT_TRUE(Driver().Visible(Driver().Find(Text("NAME_CANNOT_SHOW"))));
+        ASSERT_TRUE(Driver().TapText(Text("OK")));
+        EXPECT_EQ(Driver().Find(Text("NAME_CANNOT_SHOW")), nullptr);
+        // A skin tone stays with its emoji; nothing is said when all is drawn.
+        name->GetTextField()->InsertText("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");  // 👍🏽
+        EXPECT_EQ(name->getString(), "Kim김\xF0\x9F\x98\x80\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");
+        EXPECT_EQ(Driver().Find(Text("NAME_CANNOT_SHOW")), nullptr);
+        // A remembered name is held to the same rule.
+        name->setString("Lee\xEE\x80\x80");
+        EXPECT_EQ(name->getString(), "Lee");
+        name->EditOK(nullptr);
+    }
 }
 
 TEST_F(NameChangeLayerTest, TheNameIsTrimmedAndABlankOneIsRefused) {

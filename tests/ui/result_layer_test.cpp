@@ -7,6 +7,7 @@
 #include "support/button_gaps.h"
 #include "support/game_main_fixture.h"
 #include "support/screen_fixture.h"
+#include "ui/creation.h"
 
 namespace {
 
@@ -129,9 +130,36 @@ TEST_F(ResultLayerTest, TitleUnpaidWagesAndOneApologyDrawnAtEachRefresh) {
     EXPECT_EQ(apologies(), (std::vector<int>{0, 0, 0, 0, 1, 0, 0}));
     account->Refresh();
     EXPECT_EQ(apologies(), (std::vector<int>{1, 0, 0, 0, 0, 0, 0}));
-    // The apology keeps inside its balloon.
-    auto* said = Driver().Find(Text("BOSS_SORRY0"));
-    EXPECT_LE(said->GetContentSize().width * said->GetScaleX(), 360.01f);
+}
+
+// Every apology, in every language, is written inside the balloon's round body, at a
+// readable size and unsqueezed ("You understand, right?" ran past its edge in English).
+TEST_F(ResultLayerTest, EveryApologyStaysInsideItsBalloon) {
+    for (GameSetting::Language language :
+         {GameSetting::LANGUAGE_KOR, GameSetting::LANGUAGE_ENG, GameSetting::LANGUAGE_JPN}) {
+        Boot(language);
+        auto screen = ResultLayer::create();
+        Scene().AddChild(screen, 99);
+        for (int apology = 0; apology < ResultLayer::kApologyCount; ++apology) {
+            SCOPED_TRACE(GameSetting::GetLanguageID(language) + " BOSS_SORRY" + Number2String(apology));
+            SetRandomSource([apology](int) { return apology; });
+            screen->Refresh();
+            Driver().Step();
+            auto* said = dynamic_cast<engine::Label*>(
+                Driver().Find(Text(("BOSS_SORRY" + Number2String(apology)).c_str())));
+            ASSERT_NE(said, nullptr);
+            ASSERT_NE(said->GetParent(), nullptr);
+            // In the balloon's own space.
+            engine::Rect ink = said->NodeToParentTransform().ApplyToRect(said->GetInkRect());
+            engine::Rect area = ResultLayer::kBalloonText;
+            EXPECT_GE(ink.MinX(), area.MinX());
+            EXPECT_LE(ink.MaxX(), area.MaxX());
+            EXPECT_GE(ink.MinY(), area.MinY());
+            EXPECT_LE(ink.MaxY(), area.MaxY());
+            EXPECT_GE(said->GetFontSize(), kReadableFontSize);
+            EXPECT_FLOAT_EQ(said->GetScaleX(), said->GetScaleY());
+        }
+    }
 }
 
 TEST_F(ResultLayerTest, TwoRefreshesLeaveOnePairOfButtons) {

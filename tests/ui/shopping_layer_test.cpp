@@ -2,6 +2,8 @@
 // refusals, the averaged buy value of shares, and the sell button.
 #include "ui/shopping_layer.h"
 
+#include "ui/creation.h"
+
 #include <gtest/gtest.h>
 
 #include "content/text_assembly.h"
@@ -263,6 +265,33 @@ TEST_F(ShoppingLayerTest, TheHelpRaisesTheHealingOfMedicine) {
     std::string help = drink->GetHelp();
     ReplaceString(help, "{NUMBER}", 26);
     EXPECT_EQ(shop_->GetHelpLabel()->GetString(), std::string("[") + drink->GetName() + "]\n" + help);
+}
+
+// Every price sits on its tile with room either side ("1만 5000원" filled its tile edge to
+// edge), at a readable size and unsqueezed, in every language.
+TEST_F(ShoppingLayerTest, EveryPriceKeepsClearOfItsTilesEdges) {
+    for (auto language : {GameSetting::LANGUAGE_KOR, GameSetting::LANGUAGE_ENG, GameSetting::LANGUAGE_JPN}) {
+        SCOPED_TRACE(GameSetting::GetLanguageID(language));
+        Boot(language);
+        Open();
+        const auto& items = shop_->GetShopItems();
+        for (size_t index = 0; index < items.size(); ++index) {
+            if (index % ItemLayerBase::kPerPage == 0 && index > 0)
+                Driver().TapAt(Screen().width / 2 + 200, 160);
+            engine::Node* card = Card(static_cast<int>(index));
+            ASSERT_NE(card, nullptr) << items[index]->GetID();
+            for (const auto& child : card->GetChildren()) {
+                auto* price = dynamic_cast<engine::Label*>(child.get());
+                if (price == nullptr) continue;
+                SCOPED_TRACE(price->GetString());
+                engine::Rect ink = price->NodeToParentTransform().ApplyToRect(price->GetInkRect());
+                EXPECT_GE(ink.MinX(), ShoppingLayer::kPriceMargin - 1);
+                EXPECT_LE(ink.MaxX(), card->GetContentSize().width - ShoppingLayer::kPriceMargin + 1);
+                EXPECT_GE(price->GetFontSize(), kReadableFontSize);
+                EXPECT_FLOAT_EQ(price->GetScaleX(), 1);
+            }
+        }
+    }
 }
 
 TEST_F(ShoppingLayerTest, LooksRightInEveryLanguage) {

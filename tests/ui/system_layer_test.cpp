@@ -139,6 +139,28 @@ TEST_F(SystemLayerTest, ChangingTheLanguageAndBackReloadsNothing) {
     EXPECT_STREQ(Text("BACK"), "돌아가기");
 }
 
+// The next game's difficulty is chosen at the title only; the choice in force is lit and
+// deaf, the other takes it and is written at once.
+TEST_F(SystemLayerTest, TheDifficultyIsChosenAtTheTitleAndWrittenAtOnce) {
+    auto inPlay = Open(SystemLayer::MODE_GAME);
+    EXPECT_EQ(Driver().Find(Text("DIFFICULTY")), nullptr);
+    inPlay->RemoveFromParent();
+
+    auto page = Open(SystemLayer::MODE_TITLE);
+    ASSERT_NE(Driver().Find(Text("DIFFICULTY")), nullptr);
+    ASSERT_EQ(Row(page->GetDifficultyPanel()).size(), 2u);
+    EXPECT_EQ(Picture(Row(page->GetDifficultyPanel())[0]), "ok_button.png");
+    ASSERT_TRUE(Driver().TapText(Text("DIFFICULTY_NORMAL")));  // in force: nothing happens
+    EXPECT_EQ(SettingFile().find("DIFFICULTY"), std::string::npos) << SettingFile();
+    ASSERT_TRUE(Driver().TapText(Text("DIFFICULTY_RELAXED")));
+    EXPECT_EQ(GameSetting::getInstance().GetDifficulty(), Difficulty::Relaxed);
+    EXPECT_NE(SettingFile().find("\"DIFFICULTY\":1"), std::string::npos) << SettingFile();
+    EXPECT_EQ(Picture(Row(page->GetDifficultyPanel())[1]), "ok_button.png");
+    ASSERT_TRUE(Driver().TapText(Text("DIFFICULTY_NORMAL")));
+    EXPECT_EQ(GameSetting::getInstance().GetDifficulty(), Difficulty::Normal);
+    EXPECT_EQ(SettingFile().find("DIFFICULTY\":"), std::string::npos) << SettingFile();
+}
+
 TEST_F(SystemLayerTest, ScreenshotsOfBothModes) {
     for (GameSetting::Language language :
          {GameSetting::LANGUAGE_KOR, GameSetting::LANGUAGE_ENG, GameSetting::LANGUAGE_JPN}) {
@@ -147,6 +169,7 @@ TEST_F(SystemLayerTest, ScreenshotsOfBothModes) {
         GameSetting::getInstance().effectVolume = 0;
         auto page = Open(SystemLayer::MODE_TITLE);
         Screenshot("system_title_" + GameSetting::GetLanguageID(language));
+        EXPECT_EQ(kalvexa_test::CrowdedButtons(20), "") << language;
         // The three languages stand apart, inside their row's frame (30 from either side).
         std::vector<engine::Rect> languages;
         for (const char* name : {"한국어", "English", "日本語"}) {

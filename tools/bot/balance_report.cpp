@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "balance_risk.h"
+
 namespace bot {
 namespace {
 
@@ -63,6 +65,8 @@ double Percentile(std::vector<double> numbers, double p) {
 Json::Value BalanceReport(const std::vector<GameResult>& results, const BatchSpeed& speed) {
     Json::Value report(Json::objectValue);
     report["policy"] = results.empty() ? "" : results.front().policy;
+    report["difficulty"] = results.empty() ? "normal" : results.front().difficulty;
+    report["target"] = TargetReport(results);
     report["games"] = static_cast<Json::UInt64>(results.size());
     std::map<std::string, int> outcomes;
     std::map<int, int> endings, causes;
@@ -114,6 +118,8 @@ Json::Value BalanceReport(const std::vector<GameResult>& results, const BatchSpe
     const int finished = endingsReached + count(GameResult::Outcome::Death);
     report["endingShare"] = finished > 0 ? static_cast<double>(endingsReached) / finished : 0.0;
     report["deathCauses"] = Counts(causes);
+    report["deathWeeksByCause"] = DeathWeeksByCause(results);
+    report["hazard"] = HazardByWeek(results);
     report["weeksSurvived"] = Spread(weeks);
     report["weeksToDeath"] = Spread(weeksToDeath);
     report["weeksToEnding"] = Spread(weeksToEnding);

@@ -2,7 +2,8 @@
 // The balance report of a batch of games of one policy: how the games ended (each of the
 // eleven endings by number, deaths by cause, the share of finished games won), how many weeks the worker
 // lasted, his money and unpaid wages week by week as percentiles, the skills learned, the trials won and
-// lost, the failures with their replays, and how fast the bot played.
+// lost, the failures with their replays, and how fast the bot played; for players that aim,
+// the share that reached their ending, and for all the weekly risk of death (balance_risk.h).
 #include <json/json.h>
 
 #include <vector>

@@ -145,6 +145,9 @@ void BotGame::Close() {
 }
 
 void BotGame::StepFrame() {
+    // The player said yes to quitting: the game takes no frame after that one, so the
+    // recording ends where the game did.
+    if (app_.IsQuitRequested()) return;
     if (frames_ == spec_.faultFrame) InjectFault(spec_.fault);
     bool draw =
         !spec_.screenshots.empty() && spec_.screenshotEvery > 0 && frames_ % spec_.screenshotEvery == 0;
@@ -242,9 +245,12 @@ bool BotGame::IsOver(const GameView& view) {
 GameResult BotGame::Play() {
     result_.seed = spec_.seed;
     result_.policy = spec_.policy;
+    result_.difficulty = spec_.difficulty;
+    result_.target = spec_.target;
     std::clock_t cpuStart = std::clock();
-    std::unique_ptr<Policy> policy = MakePolicy(spec_.policy);
+    std::unique_ptr<Policy> policy = MakePolicy(spec_.policy, PolicyOptionsOf(spec_));
     std::string error;
+    bool quit = false;
     if (!policy) {
         Fail("exception", "no policy is called \"" + spec_.policy + "\"");
     } else if (!Start(error)) {
@@ -275,9 +281,14 @@ GameResult BotGame::Play() {
             tapped = action.kind == BotAction::Kind::Tap;
             if (tapped) ++result_.tapsByScreen[view.front];
             Perform(action);
+            if (app_.IsQuitRequested()) {
+                quit = true;
+                break;
+            }
         }
     }
     tracker_.Fill(result_);
+    if (quit && result_.outcome != GameResult::Outcome::Failure) result_.outcome = GameResult::Outcome::Quit;
     result_.frames = frames_;
     Close();
     result_.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
@@ -317,6 +328,8 @@ GameResult PlayGame(const GameSpec& spec) {
         GameResult result;
         result.seed = spec.seed;
         result.policy = spec.policy;
+        result.difficulty = spec.difficulty;
+        result.target = spec.target;
         result.outcome = GameResult::Outcome::Failure;
         result.failureKind = "exception";
         result.failureDetail = thrown.what();

@@ -17,6 +17,11 @@ namespace bot {
 struct GameSpec {
     uint32_t seed = 1;
     std::string policy = "random";
+    // The difficulty the bot chooses on the settings page before its new game ("normal" or
+    // "relaxed"); the random player only goes there when asked for "relaxed".
+    std::string difficulty = "normal";
+    // The ending the steady player aims at (0, the year's end, to 10), or -1 for none.
+    int target = -1;
     std::string contentRoot;
     // The content's digest, when the caller has it ("" computes it: a few tens of ms).
     std::string contentDigest;

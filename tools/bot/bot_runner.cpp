@@ -149,6 +149,8 @@ void Batch::Start(const Work& work) {
             GameResult result;
             result.seed = running.spec.seed + static_cast<uint32_t>(i);
             result.policy = running.spec.policy;
+            result.difficulty = running.spec.difficulty;
+            result.target = running.spec.target;
             result.outcome = GameResult::Outcome::Failure;
             result.failureKind = "exception";
             result.failureDetail =
@@ -250,6 +252,8 @@ void Batch::Finished(const Running& running, int status) {
     GameResult result;
     result.seed = running.spec.seed;
     result.policy = running.spec.policy;
+    result.difficulty = running.spec.difficulty;
+    result.target = running.spec.target;
     result.outcome = GameResult::Outcome::Failure;
     result.failureKind = kind;
     result.failureDetail = detail;
@@ -340,6 +344,8 @@ std::vector<std::string> PlayOneArguments(const GameSpec& spec, const std::strin
         std::to_string(spec.seed),
         "--policy",
         spec.policy,
+        "--difficulty",
+        spec.difficulty,
         "--content",
         spec.contentRoot,
         "--lang",
@@ -355,6 +361,7 @@ std::vector<std::string> PlayOneArguments(const GameSpec& spec, const std::strin
     // Computed once for the batch rather than once a game.
     if (!spec.contentDigest.empty())
         arguments.insert(arguments.end(), {"--content-digest", spec.contentDigest});
+    if (spec.target >= 0) arguments.insert(arguments.end(), {"--target", std::to_string(spec.target)});
     if (!spec.scratchRoot.empty()) arguments.insert(arguments.end(), {"--scratch", spec.scratchRoot});
     if (spec.writeEveryFrame) arguments.push_back("--every-frame");
     if (spec.trace) arguments.push_back("--trace");

@@ -26,6 +26,8 @@ const char* OutcomeName(GameResult::Outcome outcome) {
             return "death";
         case GameResult::Outcome::Ending:
             return "ending";
+        case GameResult::Outcome::Quit:
+            return "quit";
         case GameResult::Outcome::Unfinished:
             return "unfinished";
         case GameResult::Outcome::Failure:
@@ -38,6 +40,8 @@ Json::Value ToJson(const GameResult& result) {
     Json::Value value(Json::objectValue);
     value["seed"] = result.seed;
     value["policy"] = result.policy;
+    value["difficulty"] = result.difficulty;
+    value["target"] = result.target;
     value["outcome"] = OutcomeName(result.outcome);
     value["deathCause"] = result.deathCause;
     value["ending"] = result.ending;
@@ -73,9 +77,12 @@ bool FromJson(const Json::Value& value, GameResult& result) {
     result = GameResult();
     result.seed = value["seed"].asUInt();
     result.policy = value["policy"].asString();
+    // Results written before the difficulty and the target were kept read as Normal, aimless.
+    result.difficulty = value.isMember("difficulty") ? value["difficulty"].asString() : "normal";
+    result.target = value.isMember("target") ? value["target"].asInt() : -1;
     std::string outcome = value["outcome"].asString();
     bool known = false;
-    for (auto candidate : {GameResult::Outcome::Death, GameResult::Outcome::Ending,
+    for (auto candidate : {GameResult::Outcome::Death, GameResult::Outcome::Ending, GameResult::Outcome::Quit,
                            GameResult::Outcome::Unfinished, GameResult::Outcome::Failure}) {
         if (outcome == OutcomeName(candidate)) {
             result.outcome = candidate;

@@ -15,11 +15,14 @@ struct GameResult {
     enum class Outcome {
         Death,       // the worker died (deathCause)
         Ending,      // an ending was reached (ending)
+        Quit,        // the title's quit question was answered yes: the game ended there
         Unfinished,  // the bot's frame budget ran out first (not a fault of the game)
         Failure,     // a crash, a sanitizer report, an exception or a soft-lock
     };
     uint32_t seed = 0;
     std::string policy;
+    std::string difficulty = "normal";
+    int target = -1;  // the ending the player aimed at, -1 for none
     Outcome outcome = Outcome::Unfinished;
     int deathCause = -1;
     int ending = -1;

@@ -1,6 +1,7 @@
 // kalvexa-bot: plays complete games of Kalvexa headless on the real scenes and rules.
 //
-//   kalvexa-bot [--policy random|steady] [--games N] [--jobs J] [--games-per-process K]
+//   kalvexa-bot [--policy random|steady [--target 0..10|year]] [--difficulty normal|relaxed] [--games N]
+//   [--jobs J] [--games-per-process K]
 //               [--seed S] [--out DIR]
 //               [--screenshots DIR [--screenshot-every N]] [--content DIR] [--lang KOR|ENG|JPN]
 //               [--frame-ms MS] [--max-hours H] [--charts]
@@ -117,8 +118,11 @@ int RunBatch(const Options& options, const std::string& executable) {
     batch.gamesPerProcess = options.gamesPerProcess;
     batch.out = options.out;
     batch.executable = executable;
-    std::cout << "kalvexa-bot: " << options.games << " " << options.game.policy << " games from seed "
-              << options.game.seed << ", " << options.jobs << " at a time, into " << options.out << "\n";
+    std::string aim =
+        options.game.target >= 0 ? " aiming at ending " + std::to_string(options.game.target) : "";
+    std::cout << "kalvexa-bot: " << options.games << " " << options.game.policy << aim << " games ("
+              << options.game.difficulty << ") from seed " << options.game.seed << ", " << options.jobs
+              << " at a time, into " << options.out << "\n";
     bot::BatchResult done = bot::RunBatch(batch);
     Json::Value report = bot::BalanceReport(done.results, done.speed);
     Json::Value games(Json::arrayValue);
@@ -161,6 +165,11 @@ int main(int argc, char** argv) {
         "kalvexa-bot"};
     cli.add_option("--policy", options.game.policy, "random or steady")
         ->check(CLI::IsMember({"random", "steady"}));
+    cli.add_option("--difficulty", options.game.difficulty, "normal or relaxed, chosen on the settings page")
+        ->check(CLI::IsMember({"normal", "relaxed"}));
+    std::string target;
+    cli.add_option("--target", target, "With --policy steady: the ending to aim at, 0 to 10, or year (0)")
+        ->check(CLI::IsMember({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "year"}));
     cli.add_option("--games", options.games, "Games to play")->check(CLI::PositiveNumber);
     cli.add_option("--jobs", options.jobs, "Games played at once")->check(CLI::Range(1, 256));
     cli.add_option("--games-per-process", options.gamesPerProcess,
@@ -199,6 +208,13 @@ int main(int argc, char** argv) {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return cli.exit(error) == 0 ? 0 : kUsageError;
+    }
+    if (!target.empty()) {
+        if (options.game.policy != "steady") {
+            std::cerr << "kalvexa-bot: --target is for --policy steady\n";
+            return kUsageError;
+        }
+        options.game.target = target == "year" ? 0 : std::stoi(target);
     }
     std::string executable = ThisExecutable(argv[0]);
     if (options.game.contentRoot.empty()) options.game.contentRoot = DefaultContentRoot(executable);

@@ -2,15 +2,46 @@
 
 #include <vector>
 
+#include "bot_game.h"
+#include "content/game_setting.h"
+#include "content/game_state.h"
 #include "random_policy.h"
 #include "steady_policy.h"
 
 namespace bot {
 
-std::unique_ptr<Policy> MakePolicy(const std::string& name) {
-    if (name == "random") return std::make_unique<RandomPolicy>();
-    if (name == "steady") return std::make_unique<SteadyPolicy>();
+PolicyOptions PolicyOptionsOf(const GameSpec& spec) {
+    PolicyOptions options;
+    options.difficulty = spec.difficulty == "relaxed" ? Difficulty::Relaxed : Difficulty::Normal;
+    // The careful player always plays what he was asked to; the random one only goes out
+    // of his way for Relaxed, and may find the choice by himself.
+    options.chooseDifficulty = spec.policy == "steady" || options.difficulty == Difficulty::Relaxed;
+    options.target = spec.target;
+    return options;
+}
+
+std::unique_ptr<Policy> MakePolicy(const std::string& name, const PolicyOptions& options) {
+    if (name == "random") return std::make_unique<RandomPolicy>(options);
+    if (name == "steady") return std::make_unique<SteadyPolicy>(options);
     return nullptr;
+}
+
+bool DifficultyChooser::Choose(const GameView& view, BotAction& action) {
+    const bool chosen = GameSetting::getInstance().GetDifficulty() == wanted_;
+    // The settings scene, whatever its page shows over it.
+    const bool onSettings = view.front.rfind("System", 0) == 0;
+    const Button* button = nullptr;
+    if (onSettings && visiting_) {
+        button = ButtonWithKey(view, chosen ? "BACK" : DifficultyNameKey(wanted_));
+        if (chosen) visiting_ = false;
+    } else if (!chosen && view.front == "Title") {
+        button = ButtonWithKey(view, "SYSTEM");
+        visiting_ = button != nullptr;
+    }
+    if (button == nullptr) return false;
+    action = Press(*button, 5);
+    action.what += " (for the difficulty)";
+    return true;
 }
 
 const std::string& RandomName(std::mt19937& random) {

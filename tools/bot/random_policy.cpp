@@ -3,6 +3,7 @@
 #include "engine/core/director.h"
 #include "game/game_main.h"
 #include "game/menu_bar_layer.h"
+#include "steady_policy.h"
 
 namespace bot {
 namespace {
@@ -36,7 +37,37 @@ std::vector<const Button*> Commands(const GameView& view) {
     return commands;
 }
 
+// The buttons that leave a screen the way it offers, most cautious first: quitting or
+// giving up is no way out.
+constexpr const char* kWaysOut[] = {"CLOSE", "BACK", "CANCEL", "NO", "OK"};
+
 }  // namespace
+
+bool RandomPolicy::Tired(const GameView& view, BotAction& action) {
+    int64_t clock = view.clockHours * 60 + view.clockMinutes;
+    if (view.front != front_ || clock != clock_) actionsOnScreen_ = 0;
+    actionsOverClock_ = view.main != nullptr && clock == clock_ ? actionsOverClock_ + 1 : 0;
+    ++actionsOnScreen_;
+    front_ = view.front;
+    clock_ = clock;
+    const bool tired = actionsOnScreen_ >= kActionsOnOneScreen ||
+                       (actionsOverClock_ >= kActionsOverAStillClock && !view.bareScene);
+    if (!tired) return false;
+    // Once, then he plays on: a screen with no way out keeps him tapping, which is what the
+    // soft-lock detector must see.
+    actionsOnScreen_ = actionsOverClock_ = 0;
+    for (const char* key : kWaysOut) {
+        if (const Button* button = ButtonWithKey(view, key)) {
+            action = TapOn(*button, 5);
+            action.what = "leaving the screen by " + action.what;
+            return true;
+        }
+    }
+    action.kind = BotAction::Kind::Back;
+    action.frames = 5;
+    action.what = "leaving the screen by the back key";
+    return true;
+}
 
 bool SpeedUp(const GameView& view, BotAction& action) {
     if (!view.main || view.speed >= 3 || !view.main->GetMenuBar()) return false;
@@ -53,6 +84,8 @@ bool SpeedUp(const GameView& view, BotAction& action) {
 BotAction RandomPolicy::Choose(const GameView& view, std::mt19937& random) {
     BotAction action;
     if (SpeedUp(view, action)) return action;
+    if (chooseDifficulty_ && difficulty_.Choose(view, action)) return action;
+    if (Tired(view, action)) return action;
     int wait = Uniform(random, 1, 20);
     if (view.keyboard && Chance(random, 0.5)) {
         action.kind = Chance(random, 0.2) ? BotAction::Kind::Backspace : BotAction::Kind::Type;

@@ -12,6 +12,7 @@
 #include "state/event_data.h"
 #include "state/game_data.h"
 #include "state/item_asset.h"
+#include "steady_aim.h"
 #include "steady_policy.h"
 #include "ui/relative_layer.h"
 #include "ui/vs_layer.h"
@@ -33,16 +34,17 @@ constexpr int kNoCause = 99;
 constexpr double kRelativeChance = 0.5;
 // An excuse worth trying when the card lets the worker choose.
 constexpr double kGoodOdds = 0.5;
-// The trial's win rate at which the worker sues: a sure verdict. The law's last level costs
-// about a week of the summer's desk, which kills fewer workers than a 95% verdict does.
-constexpr int kSureTrial = 100;
-// The unpaid wages the cheapest way to finish the boss asks for.
-constexpr int kOwedForAWay = 1000;
 // Below this much money (in the game's thousands) a day off goes to a side job: its pay
 // buys more points in books than a day of rest gives.
 constexpr int kComfortableMoney = 1000;
 // A walk home costs 10 health an hour; below this he pays for the taxi if he can.
 constexpr int kWalkingHealth = 25;
+// Dolls: a week of working days' worth sewn on Saturdays, a few more kept.
+constexpr int kWorkDaysOfDolls = 5;
+constexpr int kDollStock = 8;
+// From this week on he makes medicine until the bag would fill his health this many times.
+constexpr int kStockpileWeek = 30;
+constexpr int kStockpileFills = 4;
 
 double ContestChance(int cause) {
     return std::clamp(VsLayer::GetRate(cause), 0, 6) / 6.0;
@@ -84,10 +86,10 @@ double SteadyPolicy::BestExcuseChance(const GameData& game, const GameMain* main
     return best;
 }
 
-// Certain to win, and owed enough that the win finishes the boss rather than
-// settling for the least of the endings.
-bool SteadyPolicy::ShouldSue(const GameData& game) {
-    return GameData::GetTrialWinRate() >= kSureTrial && game.GetKalvexa() >= kOwedForAWay;
+// Certain to win, and owed enough that the win finishes the boss the way his aim asks for
+// (the aimless player: rather than settling for the least of the endings).
+bool SteadyPolicy::ShouldSue(const GameData& game, int target) {
+    return SueFor(game, target);
 }
 
 // The answer, 0 or 1, a careful worker gives each card with a choice.
@@ -128,7 +130,8 @@ int SteadyPolicy::CardAnswer(int eventType, const GameData& game, const GameMain
             // A lost call only sends him in, as going in would; won, the day off keeps its
             // side job and its shop.
             return 0;
-        case EventType::ExtraGod:
+        case EventType::ExtraGod:  // points for five times as much money: the letter's savings
+            if (target_ == kLetterEnding && game.GetItemCount("ITEM_LETTER") < 1) return 0;
             return money < 20 ? 0 : 1;
         case EventType::Sansam:
             return money >= 300 ? 0 : 1;
@@ -145,13 +148,30 @@ int SteadyPolicy::CardAnswer(int eventType, const GameData& game, const GameMain
 
 // A day off: a look into the shop first; then sleep when weak and the bag cannot make up
 // for it, a side job while money is short, otherwise rest for the points the skills cost.
-int SteadyPolicy::WeekendChoice(const GameData& game, bool sick, bool shopped) {
+// Aiming, he also sews the dolls that get him out at six, makes medicine late in the year
+// and works the side job while he saves for the letter.
+int SteadyPolicy::WeekendChoice(const GameData& game, bool sick, bool shopped, int target) {
     const int health = game.GetPlayerAsset(GameData::ASSET_HEALTH);
     const int healthMax = std::max(1, game.GetHealthMax());
     if (!shopped) return weekend::ACTION_SHOP;
     if (health * 2 < healthMax && health + HealthInBag(game) < healthMax) return weekend::ACTION_SLEEP;
     if (sick) return health * 10 < healthMax * 8 ? weekend::ACTION_SLEEP : weekend::ACTION_REST;
-    if (game.GetPlayerAsset(GameData::ASSET_MONEY) < kComfortableMoney) return weekend::ACTION_PART_TIME;
+    const int money = game.GetPlayerAsset(GameData::ASSET_MONEY);
+    if (target >= 0) {
+        const int dolls = game.GetItemCount("ITEM_DOLL");
+        const bool saturday = game.GetDayOfWeek() == 5;
+        // Saving for the letter, he sews only when the bag is nearly out of dolls.
+        const bool saving = target == kLetterEnding && game.GetItemCount("ITEM_LETTER") < 1;
+        const bool sew = saving ? dolls < 2 : dolls < kDollStock && (saturday || dolls < kWorkDaysOfDolls);
+        if (game.GetSkillLevel("S_SEWING") > 0 && sew) return weekend::ACTION_SEWING;
+        if (game.GetSkillLevel("S_MEDICINE") > 0 && game.GetWeek() >= kStockpileWeek &&
+            HealthInBag(game) < kStockpileFills * healthMax)
+            return weekend::ACTION_MEDICINE;
+        // The letter's money, or the books that buy the law before a thousand is owed.
+        if ((target == kLetterEnding && game.GetItemCount("ITEM_LETTER") < 1) || target == 1)
+            return weekend::ACTION_PART_TIME;
+    }
+    if (money < kComfortableMoney) return weekend::ACTION_PART_TIME;
     return weekend::ACTION_REST;
 }
 
@@ -186,10 +206,13 @@ BotAction SteadyPolicy::OnEventScreen(const GameView& view, GameData& game) {
         // that asks most of the unpaid wages and can be taken, for the best ending.
         if (const Button* yes = ButtonWithKey(view, "YES")) {
             const Button* no = ButtonWithKey(view, "NO");
-            return Press(ShouldSue(game) || !no ? *yes : *no);
+            return Press(ShouldSue(game, target_) || !no ? *yes : *no);
         }
         // A way shown in grey (its skill not mastered, too little owed) only answers with a
-        // warning; the best of the others.
+        // warning. Aiming, his ending's way; else, or when it is grey, the best of the others.
+        if (const Button* aimed = WayTo(target_) ? ButtonWithTag(view, target_) : nullptr;
+            aimed && aimed->node->GetName().empty())
+            return Press(*aimed);
         for (int way = kFinishWayCount - 1; way >= 0; --way) {
             const Button* button = ButtonWithTag(view, kFinishWays[way].ending);
             if (button && button->node->GetName().empty()) return Press(*button);

@@ -10,6 +10,7 @@
 #include "random_policy.h"
 #include "state/game_data.h"
 #include "state/item_asset.h"
+#include "steady_aim.h"
 #include "ui/item_layer.h"
 #include "ui/skill_layer.h"
 
@@ -125,6 +126,7 @@ BotAction Wait(int frames) {
 BotAction SteadyPolicy::Choose(const GameView& view, std::mt19937& random) {
     BotAction action;
     if (SpeedUp(view, action)) return action;
+    if (chooseDifficulty_ && difficulty_.Choose(view, action)) return action;
     if (view.keyboard) {
         action.kind = BotAction::Kind::Type;
         action.text = "Steady";
@@ -167,7 +169,7 @@ BotAction SteadyPolicy::Choose(const GameView& view, std::mt19937& random) {
         // A button group straight on the event screen: the ways to finish the boss.
         return OnEventScreen(view, *game);
     } else if (screen == "ResultLayer" && game) {
-        chosen = ButtonWithKey(view, ShouldSue(*game) ? "RESULT_ACCUSE" : "RESULT_CONTINUE");
+        chosen = ButtonWithKey(view, ShouldSue(*game, target_) ? "RESULT_ACCUSE" : "RESULT_CONTINUE");
     } else if (screen == "CustomMessageBox") {
         return OnMessageBox(view);
     } else if (screen == "SystemLayer" || screen == "System") {
@@ -187,7 +189,7 @@ BotAction SteadyPolicy::Choose(const GameView& view, std::mt19937& random) {
 
 BotAction SteadyPolicy::OnMainScreen(const GameView& view, GameData& game) {
     errand_ = Errand::None;
-    if (NextSkill(game) != nullptr) {
+    if (NextSkill(game, target_) != nullptr) {
         errand_ = Errand::LearnSkill;
         return Command(view, kSkillCommand, "the skills button");
     }
@@ -205,12 +207,17 @@ BotAction SteadyPolicy::OnMainScreen(const GameView& view, GameData& game) {
         errand_ = Errand::Read;
         return Command(view, kItemCommand, "the bag, for a book");
     }
+    // On the bare main screen, never in a confrontation: there the letter is refused.
+    if (target_ == kLetterEnding && OwnedItem(game, ITEM_EFFECT_LETTER) && view.bareScene) {
+        errand_ = Errand::SendLetter;
+        return Command(view, kItemCommand, "the bag, for the letter");
+    }
     return Wait(10);
 }
 
 BotAction SteadyPolicy::OnSkills(const GameView& view, GameData& game) {
     SkillLayer* layer = view.main->GetSkillLayer();
-    Skill* target = errand_ == Errand::LearnSkill ? NextSkill(game) : nullptr;
+    Skill* target = errand_ == Errand::LearnSkill ? NextSkill(game, target_) : nullptr;
     const Button* close = ButtonWithKey(view, "CLOSE");
     if (target == nullptr || layer == nullptr) return close ? Press(*close) : Wait(5);
     if (layer->GetSelectedSkill() == target) {
@@ -237,10 +244,11 @@ BotAction SteadyPolicy::OnSkills(const GameView& view, GameData& game) {
 BotAction SteadyPolicy::OnItems(const GameView& view, GameData& game) {
     ItemLayer* layer = view.main->GetItemLayer();
     const Button* close = ButtonWithKey(view, "CLOSE");
-    ItemEffect wanted = errand_ == Errand::Heal   ? ITEM_EFFECT_HP
-                        : errand_ == Errand::Eat  ? ITEM_EFFECT_FOOD
-                        : errand_ == Errand::Read ? ITEM_EFFECT_EXTRA
-                                                  : ITEM_EFFECT_DOLL;
+    ItemEffect wanted = errand_ == Errand::Heal         ? ITEM_EFFECT_HP
+                        : errand_ == Errand::Eat        ? ITEM_EFFECT_FOOD
+                        : errand_ == Errand::Read       ? ITEM_EFFECT_EXTRA
+                        : errand_ == Errand::SendLetter ? ITEM_EFFECT_LETTER
+                                                        : ITEM_EFFECT_DOLL;
     const ItemAsset* item = OwnedItem(game, wanted);
     if (layer == nullptr || item == nullptr ||
         (errand_ == Errand::None && layer->GetType() == ItemLayer::TYPE_MAIN)) {

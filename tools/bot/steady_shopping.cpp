@@ -1,13 +1,17 @@
 // What the steady player keeps in his bag and buys for it: medicine for the coming working
-// week (at least two recoveries), a meal for the day the money runs out, and, once a week's
-// living is safe, the books that turn money into the points his skills cost.
+// week (at least two recoveries, four late in the year when he aims), a meal for the day the
+// money runs out, and, once a week's living is safe, the books that turn money into the
+// points his skills cost. Aiming, he first buys the letter when it is his ending, and puts
+// money above a week's living into shares, whose dividends pay a tenth of their price a week.
 #include <algorithm>
 
 #include "content/item.h"
 #include "events/event_layer.h"
 #include "game/game_main.h"
+#include "state/difficulty_rules.h"
 #include "state/game_data.h"
 #include "state/item_asset.h"
+#include "steady_aim.h"
 #include "steady_policy.h"
 #include "ui/input_number_layer.h"
 #include "ui/shopping_layer.h"
@@ -28,6 +32,10 @@ constexpr int kDinnerHealth = 5;
 constexpr int kSleepHours = 6;
 // What books may not touch on top of a week's living.
 constexpr int kBookMargin = 100;
+// Aiming: the shares he holds at most, and the week from which he keeps twice the medicine.
+constexpr int kMostShares = 20;
+constexpr int kLetterReserve = 10;
+constexpr int kStockpileWeek = 30;
 
 int Owned(const GameData& game, ItemEffect effect) {
     int owned = 0;
@@ -58,6 +66,31 @@ const Item* BestBuy(const std::vector<Item*>& offers, const SteadyPolicy::PriceO
     return best;
 }
 
+// The first offer with `effect` that `spare` money pays for (the letter, whose worth is
+// no number).
+const Item* Affordable(const std::vector<Item*>& offers, const SteadyPolicy::PriceOf& price,
+                       ItemEffect effect, int spare) {
+    for (const Item* item : offers) {
+        if (item->GetEffect() == effect && price(*item) > 0 && price(*item) <= spare) return item;
+    }
+    return nullptr;
+}
+
+// The cheapest share that `spare` money pays for: every share pays a tenth of its price a
+// week, so the cheapest buys the most of them.
+const Item* CheapestShare(const std::vector<Item*>& offers, const SteadyPolicy::PriceOf& price, int spare) {
+    const Item* best = nullptr;
+    int bestCost = 0;
+    for (const Item* item : offers) {
+        if (item->GetEffect() != ITEM_EFFECT_STOCK) continue;
+        int cost = price(*item);
+        if (cost <= 0 || cost > spare || (best != nullptr && cost >= bestCost)) continue;
+        best = item;
+        bestCost = cost;
+    }
+    return best;
+}
+
 }  // namespace
 
 int SteadyPolicy::HealthInBag(const GameData& game) {
@@ -76,7 +109,7 @@ int SteadyPolicy::WeekOfWear(const GameData& game) {
     int difficulty = game.GetPlayerAsset(GameData::ASSET_WORK_DIFFICULT);
     if (game.IsWeekend() && ((week - 1) % 8 == 0 || week == 14)) ++difficulty;
     const int load = std::max(1, difficulty - game.GetSkillLevel("S_OA") / 2);
-    const int dinnerHours = std::min(week / 5 + 1, 10);
+    const int dinnerHours = difficulty_rules::DinnerHours(game.GetDifficulty(), week);
     const int sleep = game.GetSkillLevel("S_SLEEP") / 2 + 1;
     return kWorkDays * (kDeskHours * load - kSleepHours * sleep) + kDinners * kDinnerHealth * dinnerHours;
 }
@@ -88,10 +121,17 @@ int SteadyPolicy::WeekOfLiving(const GameData& game) {
 }
 
 const Item* SteadyPolicy::ShoppingWish(const GameData& game, const std::vector<Item*>& offers,
-                                       const PriceOf& price) {
+                                       const PriceOf& price, int target) {
     const int money = game.GetPlayerAsset(GameData::ASSET_MONEY);
     const int healthMax = game.GetHealthMax();
-    if (HealthInBag(game) < std::max(kMedicineFills * healthMax, WeekOfWear(game))) {
+    const bool aiming = target >= 0;
+    if (target == kLetterEnding && Owned(game, ITEM_EFFECT_LETTER) < 1) {
+        // The fee and a day's fares are all he keeps back: the letter ends the run at once.
+        if (const Item* letter = Affordable(offers, price, ITEM_EFFECT_LETTER, money - kLetterReserve))
+            return letter;
+    }
+    const int fills = aiming && game.GetWeek() >= kStockpileWeek ? 2 * kMedicineFills : kMedicineFills;
+    if (HealthInBag(game) < std::max(fills * healthMax, WeekOfWear(game))) {
         if (const Item* medicine =
                 BestBuy(offers, price, ITEM_EFFECT_HP, money, kMedicineReserve, std::max(1, healthMax / 2)))
             return medicine;
@@ -99,7 +139,16 @@ const Item* SteadyPolicy::ShoppingWish(const GameData& game, const std::vector<I
     if (Owned(game, ITEM_EFFECT_FOOD) < 1) {
         if (const Item* food = BestBuy(offers, price, ITEM_EFFECT_FOOD, money, 0, 1)) return food;
     }
-    return BestBuy(offers, price, ITEM_EFFECT_EXTRA, money, WeekOfLiving(game) + kBookMargin, 1 << 30);
+    // The letter's money is not for shares.
+    if (aiming && target != kLetterEnding && Owned(game, ITEM_EFFECT_STOCK) < kMostShares) {
+        if (const Item* share = CheapestShare(offers, price, money - WeekOfLiving(game) - kMedicineReserve))
+            return share;
+    }
+    // Saving for the letter, no books; racing the unpaid wages to the trial, every coin
+    // above a week's living goes into points.
+    if (target == kLetterEnding && Owned(game, ITEM_EFFECT_LETTER) < 1) return nullptr;
+    const int margin = target == 1 ? 0 : kBookMargin;
+    return BestBuy(offers, price, ITEM_EFFECT_EXTRA, money, WeekOfLiving(game) + margin, 1 << 30);
 }
 
 ShoppingLayer* OpenShop(const GameView& view) {
@@ -117,8 +166,8 @@ BotAction SteadyPolicy::OnShop(const GameView& view, GameData& game) {
     shopped_ = true;
     const Button* close = ButtonWithKey(view, "CLOSE");
     if (shop == nullptr) return close ? Press(*close) : Wait(5);
-    const Item* wish =
-        ShoppingWish(game, shop->GetShopItems(), [shop](const Item& item) { return shop->GetCost(&item); });
+    const Item* wish = ShoppingWish(
+        game, shop->GetShopItems(), [shop](const Item& item) { return shop->GetCost(&item); }, target_);
     // The count dialog opens at one unit: one at a time keeps every purchase a fresh choice.
     if (shop->GetNumberInput() && shop->GetNumberInput()->IsVisible()) {
         if (const Button* answer = ButtonWithKey(view, wish ? "OK" : "CANCEL")) return Press(*answer);

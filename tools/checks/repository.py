@@ -4,7 +4,7 @@ how a check reports what it found."""
 import os
 
 # What the build makes and what is not ours.
-SKIPPED_TOP_FOLDERS = ("build", ".git", "node_modules")
+SKIPPED_TOP_FOLDERS = ("build", "fuzz-build", ".git", "node_modules")
 
 
 def files_under(root, suffixes):

@@ -76,7 +76,7 @@ def build():
     add("SHARE", "ui", 72, 72, sh)
 
     # the name field
-    w, h = 250, 64  # the EDIT button stands 190 right of the field's centre, clear of it
+    w, h = 400, 64  # room for sixteen wide characters; the EDIT button stands right of it
     tf = rect(4, 4, w - 8, h - 8, WHITE, rx=14) + path("M 22 48 H %d" % (w - 22), stroke=GREY, sw=3)
     add("TEXT_FIELD", "ui", w, h, tf)
 
