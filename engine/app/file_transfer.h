@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/files.h"
+
 namespace engine {
 
 bool CanTransferFiles();
-// Offers the file at `path` as a download named `downloadName`. False when it cannot be read.
-bool OfferDownload(const std::string& path, const std::string& downloadName);
+// Offers the file at `path`, read as a file of `kind`, as a download named `downloadName`.
+// False when it cannot be read.
+bool OfferDownload(const std::string& path, FileKind kind, const std::string& downloadName);
 // Opens the platform's file picker. `onPicked` runs on the main thread, at a later frame,
 // with the chosen file's bytes; not at all when the player picks nothing.
 using PickedFile = std::function<void(const std::vector<char>& bytes)>;

@@ -28,9 +28,9 @@ bool CanTransferFiles() {
     return true;
 }
 
-bool OfferDownload(const std::string& path, const std::string& downloadName) {
+bool OfferDownload(const std::string& path, FileKind kind, const std::string& downloadName) {
     std::vector<char> bytes;
-    if (!FileSystem::Get().ReadBytes(path, bytes) || bytes.empty()) return false;
+    if (!FileSystem::Get().ReadBytes(path, bytes, kind) || bytes.empty()) return false;
     kalvexa_js_download(bytes.data(), bytes.size(), downloadName.c_str());
     return true;
 }

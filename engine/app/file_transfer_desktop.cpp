@@ -6,7 +6,7 @@ bool CanTransferFiles() {
     return false;
 }
 
-bool OfferDownload(const std::string&, const std::string&) {
+bool OfferDownload(const std::string&, FileKind, const std::string&) {
     return false;
 }
 

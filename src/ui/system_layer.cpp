@@ -280,7 +280,8 @@ void SystemLayer::BackToTile(engine::MenuItem*) {
 void SystemLayer::ExportSave(engine::MenuItem*) {
     GameState& state = GameState::getInstance();
     const std::string slot = save_file::CurrentSlotPath();
-    if (!save_file::IsWholeSave(slot) || !engine::OfferDownload(slot, kExportedSaveName))
+    if (!save_file::IsWholeSave(slot) ||
+        !engine::OfferDownload(slot, engine::FileKind::Save, kExportedSaveName))
         state.Warning(this, state.GetSystemString("NO_SAVE_TO_EXPORT"));
 }
 

@@ -22,7 +22,8 @@ class SaveImportTest : public CatalogueTest {
         game.SetDay(day);
         EXPECT_TRUE(game.Save());
         std::vector<char> bytes;
-        EXPECT_TRUE(engine::FileSystem::Get().ReadBytes(writable_ + "game0.sav", bytes));
+        EXPECT_TRUE(
+            engine::FileSystem::Get().ReadBytes(writable_ + "game0.sav", bytes, engine::FileKind::Save));
         return bytes;
     }
     int DayOf(const std::string& name) const {
@@ -60,7 +61,7 @@ TEST_F(SaveImportTest, AnythingButAWholeSaveChangesNothing) {
 TEST_F(SaveImportTest, ASaveTheBrowserWroteLoadsHere) {
     std::vector<char> bytes;
     ASSERT_TRUE(engine::FileSystem::Get().ReadBytes(
-        std::string(KALVEXA_TEST_FIXTURES) + "/saves/browser/exported.sav", bytes));
+        std::string(KALVEXA_TEST_FIXTURES) + "/saves/browser/exported.sav", bytes, engine::FileKind::Save));
     ASSERT_TRUE(save_file::ImportSave(bytes));
     Json::Value info;
     ASSERT_TRUE(GameDataBase::LoadZipInfo(writable_ + "game0.sav", info));
