@@ -60,6 +60,10 @@ Application* Application::Current() {
 // ---- start and stop
 
 bool Application::NoDisplayAvailable() {
+#if defined(__EMSCRIPTEN__)
+    // The page's canvas is the display.
+    return false;
+#endif
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
         return true;

@@ -14,6 +14,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/sdl_threads.h"
+#include "engine/base/side_work.h"
 
 namespace engine {
 namespace {
@@ -83,6 +84,10 @@ bool AudioEngine::Init() {
 
 void AudioEngine::OpenInBackground() {
     if (open_ || opening_.valid()) return;
+    if (!kSideWorkOnThreads) {
+        Init();
+        return;
+    }
     PrepareSdlForThreads();
     opening_ = std::async(std::launch::async, [this] { return OpenDevice(openingLog_); });
 }

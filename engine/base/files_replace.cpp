@@ -11,6 +11,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/persistence.h"
 #include "engine/base/quoted.h"
 
 namespace engine {
@@ -109,6 +110,7 @@ bool AtomicReplace(const std::string& targetPath, const std::string& tempName,
         return false;
     }
     SyncDirectory(directory);
+    PersistWritableFiles();
     return true;
 }
 

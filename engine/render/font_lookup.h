@@ -1,5 +1,6 @@
 #pragma once
-// Where the fonts are: fontconfig's answers on the desktop. The provider asks each question
+// Where the fonts are: fontconfig's answers on the desktop (font_lookup_desktop.cpp), the
+// bundled subset in the browser (font_lookup_browser.cpp). The provider asks each question
 // once and remembers the answer; nothing here opens a font.
 #include <cstdint>
 #include <string>

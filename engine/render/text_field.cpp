@@ -37,8 +37,7 @@ std::shared_ptr<TextField> TextField::Create(const std::string& placeholder, flo
     return field;
 }
 
-TextField::TextField(const std::string& placeholder, float fontSize)
-    : placeholder_(placeholder), fontSize_(fontSize) {
+TextField::TextField(const std::string& placeholder, float fontSize) : placeholder_(placeholder) {
     // The field blinks while editing by fading itself; the label has to follow.
     SetCascadeOpacityEnabled(true);
     label_ = Label::Create(placeholder, fontSize);

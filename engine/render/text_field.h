@@ -85,7 +85,6 @@ class TextField : public Node {
     std::string text_;
     std::string placeholder_;
     std::string composition_;
-    float fontSize_;
     Color3B textColor_ = Color3B::White();
     Color3B placeholderColor_ = Color3B::Gray();
     TextFieldDelegate* delegate_ = nullptr;

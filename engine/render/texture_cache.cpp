@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/base/sdl_threads.h"
+#include "engine/base/side_work.h"
 
 namespace engine {
 namespace {
@@ -35,7 +36,7 @@ std::shared_ptr<Texture> TextureCache::Load(const std::string& path) {
 }
 
 void TextureCache::Prefetch(const std::vector<std::string>& paths) {
-    if (Texture::IsDecodingDeferred()) return;
+    if (!kSideWorkOnThreads || Texture::IsDecodingDeferred()) return;
     // The decoders start here, on this thread: the threads below then find them ready.
     PrepareSdlForThreads();
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

@@ -51,11 +51,18 @@ void GameMain::Step(float dt) {
 void GameMain::NextTime() {
     if (!clock) return;
     clock->AddTime(60);
-    if (clock->GetTime() == 0) NextDay();
+    const bool dayBegins = clock->GetTime() == 0;
+    GameData* game = GameState::getGame();
+    const bool weekEnds = dayBegins && game != nullptr && game->GetDayOfWeek() == 6;
+    if (dayBegins) NextDay();
     CheckState();
     RefreshState();
     if (statusLayer) statusLayer->Refresh();
     NoteTold();
+    // Every new day is kept, so a game ended without warning (a phone ending the app, a
+    // browser tab closed) loses that day at most. The week's end is saved when its account
+    // closes; a day that opens on an event is saved on a later one.
+    if (dayBegins && !weekEnds && IsClockRunning()) SaveGame();
 }
 
 void GameMain::NextDay() {

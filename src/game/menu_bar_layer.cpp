@@ -31,6 +31,7 @@ bool MenuBarLayer::Init() {
     for (int i = 0; i < kCommandCount; ++i) {
         commands[i] = CreateMenuItem(menu.get(), state.GetResource(kCommandPictures[i]),
                                      GetMenuX(static_cast<float>(i)), kCommandY, 0, i);
+        if (commands[i]) commands[i]->SetName(kCommandPictures[i]);
     }
     alarm = CreateSprite(this, state.GetResource("SKILL_ALARM"), GetMenuX(1) + 50, kCommandY + 50, 1);
     if (alarm) {

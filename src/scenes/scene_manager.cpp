@@ -35,6 +35,28 @@ std::shared_ptr<engine::Scene> InSceneOfItsOwn(const std::shared_ptr<engine::Nod
 
 // The scene class of each identifier; the settings scene receives the first number
 // parameter.
+// A scene's name says which it is to whoever looks at the running game from outside (the
+// browser page's test and benchmark).
+const char* SceneName(SceneID id) {
+    switch (id) {
+        case SCENE_TITLE:
+            return "Title";
+        case SCENE_SYSTEM:
+            return "System";
+        case SCENE_GAME_MAIN:
+            return "GameMain";
+        case SCENE_CONTRACT:
+            return "Contract";
+        case SCENE_ENDING:
+            return "Ending";
+        case SCENE_TOMB:
+            return "Tomb";
+        case SCENE_INPUT_NAME:
+            return "InputName";
+    }
+    return "";
+}
+
 std::shared_ptr<engine::Scene> CreateScene(SceneID id, int firstNumber) {
     switch (id) {
         case SCENE_TITLE:
@@ -85,6 +107,7 @@ std::shared_ptr<engine::Scene> SceneManager::GetNextScene(SceneID id, ReplaceEff
         engine::Log("Scene create Failed!");
         return nullptr;
     }
+    scene->SetName(SceneName(id));
     if (effect == EFFECT_NONE) return scene;
     std::shared_ptr<engine::Scene> fade;
     if (effect == EFFECT_FADE) fade = engine::TransitionFade::Create(duration, scene);

@@ -120,6 +120,21 @@ SlotReport InspectSlot() {
     return report;
 }
 
+std::string CurrentSlotPath() {
+    return GetWritablePath() + GameState::getInstance().GetSaveFilename();
+}
+
+bool ImportSave(const std::vector<char>& bytes) {
+    Json::Value info, data;
+    const std::string name = "the imported file";
+    if (!DecodeContainer(bytes.data(), bytes.size(), name, SavePart::Info, info) ||
+        !DecodeContainer(bytes.data(), bytes.size(), name, SavePart::Data, data))
+        return false;
+    const std::string slotFile = GameState::getInstance().GetSaveFilename();
+    KeepPreviousGeneration(CurrentSlotPath(), slotFile);
+    return engine::AtomicReplace(CurrentSlotPath(), kTempName, bytes.data(), bytes.size());
+}
+
 bool LoadFound(GameDataBase& run, SlotFind found) {
     if (found == SlotFind::Current) return run.Load();
     if (found != SlotFind::Previous) return false;
@@ -136,7 +151,7 @@ bool LoadFound(GameDataBase& run, SlotFind found) {
 namespace {
 
 std::string SlotPath() {
-    return GetWritablePath() + GameState::getInstance().GetSaveFilename();
+    return save_file::CurrentSlotPath();
 }
 
 }  // namespace

@@ -55,6 +55,13 @@ struct SlotReport {
 // Looks at the current slot and its previous generation. A damaged file is moved aside
 // under a damaged name that no other file has, so that no later save replaces it.
 SlotReport InspectSlot();
+// The full path of the current slot's file.
+std::string CurrentSlotPath();
+// A save brought from elsewhere (exported on another device: the file is the same on every
+// platform) becomes the current slot's file, and the one it replaces its previous
+// generation. False, and nothing changed, when the bytes are not a whole save.
+bool ImportSave(const std::vector<char>& bytes);
+
 // Loads the save the report found into `run`, freshly created. False when it cannot be
 // read (then the run holds no relatives and nothing else of the file).
 bool LoadFound(GameDataBase& run, SlotFind found);

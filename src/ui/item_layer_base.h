@@ -18,6 +18,7 @@ class ItemLayerBase : public TouchBlockLayer {
     // Builds the frame; derived screens call it from their own creation, after construction
     // (it asks the derived screen for the use button's caption).
     virtual bool init();
+    using TouchBlockLayer::init;
 
     virtual void PrevPage(engine::MenuItem* pressed);
     virtual void NextPage(engine::MenuItem* pressed);

@@ -2,11 +2,13 @@
 
 #include "content/game_setting.h"
 #include "content/game_state.h"
+#include "engine/app/file_transfer.h"
 #include "engine/core/director.h"
 #include "engine/render/draw_node.h"
 #include "engine/render/font_provider.h"
 #include "sound/game_sound.h"
 #include "state/game_data.h"
+#include "state/save_slots.h"
 #include "ui/creation.h"
 #include "ui/scene_navigator.h"
 
@@ -22,6 +24,8 @@ constexpr float kLanguageSpacing = 190;
 // The difficulty's row, below the language's, with its two buttons either side of the middle.
 constexpr float kDifficultyRowY = 530;
 constexpr float kDifficultySpacing = 140;
+// What a save exported from the browser is called in the player's downloads.
+constexpr const char* kExportedSaveName = "kalvexa.sav";
 
 // The settings scene gives way to the title.
 void LeaveSettingsForTitle() {
@@ -75,6 +79,10 @@ bool SystemLayer::Init(int pageMode) {
     if (mode == MODE_GAME) {
         AddTextButton(menu.get(), "RETIRE_GAME", screen.width / 2, 300, &SystemLayer::Suicide);
         AddTextButton(menu.get(), "BACK_TO_TITLE", screen.width / 2, 200, &SystemLayer::BackToTile);
+    } else if (engine::CanTransferFiles()) {
+        // Where the saves live out of the player's reach (the browser), he can carry them.
+        AddTextButton(menu.get(), "EXPORT_SAVE", screen.width / 2, 300, &SystemLayer::ExportSave);
+        AddTextButton(menu.get(), "IMPORT_SAVE", screen.width / 2, 200, &SystemLayer::ImportSave);
     }
     Refresh();
     return true;
@@ -267,4 +275,23 @@ void SystemLayer::BackToTile(engine::MenuItem*) {
     if (GameData* game = GameState::getGame()) {
         if (GameMainHost* host = game->GetGameMain()) host->BackToTitle();
     }
+}
+
+void SystemLayer::ExportSave(engine::MenuItem*) {
+    GameState& state = GameState::getInstance();
+    const std::string slot = save_file::CurrentSlotPath();
+    if (!save_file::IsWholeSave(slot) ||
+        !engine::OfferDownload(slot, engine::FileKind::Save, kExportedSaveName))
+        state.Warning(this, state.GetSystemString("NO_SAVE_TO_EXPORT"));
+}
+
+void SystemLayer::ImportSave(engine::MenuItem*) {
+    std::weak_ptr<engine::Node> weak = weak_from_this();
+    engine::PickFile([weak](const std::vector<char>& bytes) {
+        auto page = weak.lock();
+        if (!page) return;
+        GameState& state = GameState::getInstance();
+        bool imported = save_file::ImportSave(bytes);
+        state.Warning(page.get(), state.GetSystemString(imported ? "SAVE_IMPORTED" : "NOT_A_SAVE"));
+    });
 }

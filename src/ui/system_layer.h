@@ -1,9 +1,10 @@
 #pragma once
 // The settings page: music and effect volumes, and either the language and the next new
-// game's difficulty (mode 0, the settings scene reached from the title) or giving up and
-// leaving for the title (mode 1, the main screen's menu). Every choice is written to the settings file at
-// once, so none is lost at quit however the page is left; leaving it (BACK, or Close from the back key)
-// reloads the content when the language changed.
+// game's difficulty (mode 0, the settings scene reached from the title; in the browser also the
+// save's export and import) or giving up and leaving for the title (mode 1, the main screen's
+// menu). Every choice is written to the settings file at once, so none is lost at quit however
+// the page is left; leaving it (BACK, or Close from the back key) reloads the content when the
+// language changed.
 #include <memory>
 #include <string>
 
@@ -44,6 +45,10 @@ class SystemLayer : public TouchBlockLayer {
     void MenuBack(engine::MenuItem* pressed);
     void Suicide(engine::MenuItem* pressed);
     void BackToTile(engine::MenuItem* pressed);
+    // Where the platform can hand files to the player (the browser), the title's page
+    // offers the save as a download and takes one back from a file picker.
+    void ExportSave(engine::MenuItem* pressed);
+    void ImportSave(engine::MenuItem* pressed);
 
     int GetMode() const { return mode; }
     int GetLanguageAtOpen() const { return languageAtOpen; }
